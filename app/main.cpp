@@ -1,0 +1,37 @@
+#include <QApplication>
+
+#include <memory>
+
+#include "app/LottryU2.h"
+#include "app/genhelp.h"
+#include "toolkit/Application.h"
+#include "toolkit/EditorLauncher.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Sound.h"
+
+int main(int argc, char* argv[]) {
+    // 1–2. The application object and its title.
+    QApplication app(argc, argv);
+    toolkit::Application::Initialize(app);
+    toolkit::Application::SetTitle(QStringLiteral("         Generator"));
+    toolkit::InstallFontSubstitutions();
+
+    toolkit::SilentSoundPlayer sound;
+    toolkit::DesktopEditorLauncher editor;
+
+    // 3. The main window, first created, is the application's main window.
+    auto frmLottery = std::make_unique<TfrmLottery>(sound, editor);
+    // 4. The help window, hidden until asked for.
+    auto Form1 = std::make_unique<TForm1>(frmLottery.get());
+    frmLottery->SetHelpWindow(Form1.get());
+
+    // 5. The event loop shows the main window first.
+    frmLottery->show();
+    const int result = toolkit::Application::Terminated() ? 0 : app.exec();
+
+    // Shutdown: the help window goes first, then the main window writes the history.
+    frmLottery->SetHelpWindow(nullptr);
+    Form1.reset();
+    frmLottery.reset();
+    return result;
+}

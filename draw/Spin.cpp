@@ -1,0 +1,5 @@
+#include "app/LottryU2.h"
+
+void TfrmLottery::SpinCaption(TLabel*, int) {}
+
+void TfrmLottery::PreDrawPause() {}

@@ -1,0 +1,3 @@
+#include "app/LottryU2.h"
+
+void TfrmLottery::ColorButton4Click(QObject*) {}

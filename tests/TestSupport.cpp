@@ -1,0 +1,89 @@
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+
+#include "app/genhelp.h"
+#include "toolkit/Application.h"
+#include "toolkit/Fonts.h"
+
+namespace testsupport {
+
+int RunSuite(int argc, char** argv, QObject* suite) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    toolkit::Application::Initialize(app);
+    toolkit::Application::SetTitle(QStringLiteral("         Generator"));
+    toolkit::InstallFontSubstitutions();
+    return QTest::qExec(suite, argc, argv);
+}
+
+TempWorkDir::TempWorkDir() : previous_(QDir::currentPath()) {
+    QDir::setCurrent(dir_.path());
+    toolkit::Application::ResetTerminated();
+    DrawInProgress = false;
+}
+
+TempWorkDir::~TempWorkDir() { QDir::setCurrent(previous_); }
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(name));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+bool Exists(const QString& name) { return QFile::exists(name); }
+
+ModalAnswerer::ModalAnswerer() {
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+    timer_.start();
+}
+
+ModalAnswerer::~ModalAnswerer() { timer_.stop(); }
+
+void ModalAnswerer::poll() {
+    if (paused_) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.append(box->windowTitle() + QLatin1Char('|') + box->text());
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            ok->click();
+        } else {
+            box->reject();
+        }
+    }
+}
+
+Window::Window(bool show) {
+    form = std::make_unique<TfrmLottery>(sound, editor);
+    help = std::make_unique<TForm1>(form.get());
+    form->SetHelpWindow(help.get());
+    if (show) {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get())) qWarning("main window not exposed");
+        QApplication::setActiveWindow(form.get());
+    }
+}
+
+Window::~Window() { Shutdown(); }
+
+void Window::Shutdown() {
+    if (form) form->SetHelpWindow(nullptr);
+    help.reset();
+    form.reset();
+}
+
+void Turbo(TfrmLottery& form) { form.Speeder->SetText(QStringLiteral("Turbo")); }
+
+}  // namespace testsupport

@@ -1,0 +1,79 @@
+#include "toolkit/Application.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleHintReturn>
+
+#include <chrono>
+#include <thread>
+
+namespace toolkit {
+
+namespace {
+
+QString g_title;
+int g_hintPause = 5;
+bool g_terminated = false;
+
+// Notes every Quit event that reaches the application, whoever sent it.
+class QuitWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::Quit) g_terminated = true;
+        return false;
+    }
+};
+
+// Qt 6.4 has no setter for the tool tip wake-up delay; the style answers it.
+class HintStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return g_hintPause;
+        if (hint == SH_ToolTip_FallAsleepDelay) return 50;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+void Application::Initialize(QApplication& app) {
+    app.installEventFilter(new QuitWatcher(&app));
+    app.setStyle(new HintStyle(QStringLiteral("Fusion")));
+    app.setQuitOnLastWindowClosed(false);
+}
+
+void Application::SetTitle(const QString& title) {
+    // Kept here only: Qt would append an application display name to every window title.
+    g_title = title;
+}
+
+QString Application::Title() { return g_title; }
+
+void Application::SetHintPause(int ms) { g_hintPause = ms; }
+int Application::HintPause() { return g_hintPause; }
+
+void Application::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void Application::Terminate() {
+    g_terminated = true;
+    // Every running event loop is told to end; each ends when control returns to it.
+    QCoreApplication::exit(0);
+}
+
+bool Application::Terminated() { return g_terminated; }
+
+void Application::ResetTerminated() { g_terminated = false; }
+
+void Application::Sleep(int ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace toolkit

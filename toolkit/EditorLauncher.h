@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace toolkit {
+
+// Starts the desktop's text editor on a file of the working directory, without waiting
+// for it. Failures are not reported.
+class EditorLauncher {
+public:
+    virtual ~EditorLauncher() = default;
+    virtual void Open(const QString& fileName) = 0;
+};
+
+// The desktop's own editor through xdg-open, started from an argument list (never a shell),
+// detached; falls back quietly to gio open and then to QDesktopServices.
+class DesktopEditorLauncher : public EditorLauncher {
+public:
+    void Open(const QString& fileName) override;
+};
+
+// Records the files it was asked to open, for tests.
+class RecordingEditorLauncher : public EditorLauncher {
+public:
+    void Open(const QString& fileName) override { opened.append(fileName); }
+    QStringList opened;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,16 @@
+#include "toolkit/ErrorBox.h"
+
+#include <QMessageBox>
+
+#include "toolkit/Application.h"
+
+namespace toolkit {
+
+void ShowErrorBox(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, Application::Title(), message + QLatin1Char('.'),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+}  // namespace toolkit

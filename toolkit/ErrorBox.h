@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+// The toolkit's error box: stop icon, one OK button, the application title, and the
+// message followed by a full stop. Modal; returns when the user has pressed OK.
+void ShowErrorBox(QWidget* parent, const QString& message);
+
+}  // namespace toolkit

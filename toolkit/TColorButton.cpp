@@ -1,0 +1,95 @@
+#include "toolkit/TColorButton.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include "toolkit/Textures.h"
+
+namespace toolkit {
+
+namespace {
+
+void DrawCaption(QPainter& painter, const QRect& area, const QString& text, const QColor& color,
+                 bool enabled) {
+    painter.setPen(enabled ? color : color.darker(170));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text);
+}
+
+}  // namespace
+
+TColorButton::TColorButton(QWidget* parent) : QPushButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+}
+
+void TColorButton::SetCaptionColor(const QColor& color) {
+    captionColor_ = color;
+    update();
+}
+
+void TColorButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect face = rect();
+    painter.drawImage(face, Textures::Button());
+    const bool down = isDown();
+    // A raised edge that sinks while pressed.
+    painter.setPen(down ? QColor(40, 40, 40) : QColor(230, 230, 230));
+    painter.drawLine(face.topLeft(), face.topRight());
+    painter.drawLine(face.topLeft(), face.bottomLeft());
+    painter.setPen(down ? QColor(230, 230, 230) : QColor(20, 20, 20));
+    painter.drawLine(face.bottomLeft(), face.bottomRight());
+    painter.drawLine(face.topRight(), face.bottomRight());
+    painter.setFont(font());
+    DrawCaption(painter, face.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0),
+                text(), captionColor_, isEnabled());
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = face.adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+TShadowButton::TShadowButton(QWidget* parent) : QPushButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+}
+
+void TShadowButton::SetColors(const QColor& face, const QColor& shadow, const QColor& border) {
+    face_ = face;
+    shadow_ = shadow;
+    border_ = border;
+    update();
+}
+
+void TShadowButton::SetCaptionColor(const QColor& color) {
+    captionColor_ = color;
+    update();
+}
+
+void TShadowButton::SetShadowOffset(int offset) {
+    offset_ = offset;
+    update();
+}
+
+void TShadowButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int shift = isDown() ? offset_ : 0;
+    const QRect face = rect().adjusted(0, 0, -offset_, -offset_).translated(shift, shift);
+    if (!isDown()) painter.fillRect(rect().adjusted(offset_, offset_, 0, 0), shadow_);
+    painter.fillRect(face, face_);
+    painter.drawImage(face.adjusted(2, 2, -2, -2), Textures::Button());
+    painter.setPen(QPen(border_, 2));
+    painter.drawRect(face.adjusted(1, 1, -1, -1));
+    painter.setFont(font());
+    DrawCaption(painter, face, text(), captionColor_, isEnabled());
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = face.adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+namespace toolkit {
+
+// A picture button: the button texture stretched over its face, the caption centred (several
+// lines allowed) in its caption colour, a focus rectangle while focused, an access key from
+// the "&" in its caption. A disabled button ignores clicks and its access key.
+class TColorButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TColorButton(QWidget* parent);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    void SetCaptionColor(const QColor& color);
+    QColor CaptionColor() const { return captionColor_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor captionColor_{Qt::yellow};
+};
+
+// A shadow button: a face with a shadow cast down and right by the shadow offset, a border,
+// the button texture as its picture and a coloured caption with an access key.
+class TShadowButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TShadowButton(QWidget* parent);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    void SetColors(const QColor& face, const QColor& shadow, const QColor& border);
+    void SetCaptionColor(const QColor& color);
+    QColor CaptionColor() const { return captionColor_; }
+    void SetShadowOffset(int offset);
+    int ShadowOffset() const { return offset_; }
+    QColor FaceColor() const { return face_; }
+    QColor ShadowColor() const { return shadow_; }
+    QColor BorderColor() const { return border_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor face_{Qt::black};
+    QColor shadow_{Qt::black};
+    QColor border_{192, 192, 192};
+    QColor captionColor_{Qt::yellow};
+    int offset_ = 4;
+};
+
+}  // namespace toolkit

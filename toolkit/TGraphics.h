@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+namespace toolkit {
+
+// A bevel: a rule line along one edge or a frame, each of its two rings raised or lowered.
+class TBevel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Shape { Frame, TopLine, LeftLine };
+    enum class Ring { None, Lowered, Raised };
+
+    explicit TBevel(QWidget* parent);
+    void SetLook(Shape shape, Ring inner, Ring outer, int bevelWidth, int borderWidth);
+    Shape BevelShape() const { return shape_; }
+    Ring Inner() const { return inner_; }
+    Ring Outer() const { return outer_; }
+    int BevelWidth() const { return bevelWidth_; }
+    int BorderWidth() const { return borderWidth_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Shape shape_ = Shape::Frame;
+    Ring inner_ = Ring::None;
+    Ring outer_ = Ring::Lowered;
+    int bevelWidth_ = 1;
+    int borderWidth_ = 0;
+};
+
+// A filled rectangle or rounded rectangle with an outline.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, RoundRect };
+    explicit TShape(QWidget* parent);
+    void SetLook(Kind kind, const QColor& fill, const QColor& pen, int penWidth);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_ = Kind::Rectangle;
+    QColor fill_{Qt::white};
+    QColor pen_{Qt::black};
+    int penWidth_ = 1;
+};
+
+// A picture stretched over the item.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent);
+    void SetPicture(const QImage& image);
+    const QImage& Picture() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+// A plain panel: a page, or an empty cover.
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent);
+    void SetColor(const QColor& color);
+};
+
+}  // namespace toolkit

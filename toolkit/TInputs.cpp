@@ -1,0 +1,75 @@
+#include "toolkit/TInputs.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace toolkit {
+
+TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
+    connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) Q_EMIT Click();
+    });
+}
+
+void TRadioButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    QRadioButton::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    // The first click of the pair has checked the button already; make sure, then signal.
+    if (!isChecked()) setChecked(true);
+    Q_EMIT DblClick();
+}
+
+TComboBox::TComboBox(QWidget* parent, bool withEditField) : QComboBox(parent) {
+    setEditable(withEditField);
+    if (withEditField) setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, [this](int) { Q_EMIT Click(); });
+}
+
+QString TComboBox::Text() const {
+    if (isEditable()) return currentText();
+    return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
+}
+
+void TComboBox::SetText(const QString& text) {
+    if (isEditable()) {
+        setEditText(text);
+        return;
+    }
+    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+QStringList TComboBox::Items() const {
+    QStringList items;
+    for (int i = 0; i < count(); ++i) items.append(itemText(i));
+    return items;
+}
+
+void TComboBox::SetItems(const QStringList& items) {
+    ClearItems();
+    addItems(items);
+    setCurrentIndex(-1);
+}
+
+void TComboBox::ClearItems() {
+    const QString edit = isEditable() ? currentText() : QString();
+    clear();
+    if (isEditable()) setEditText(edit);
+}
+
+void TComboBox::AddItem(const QString& item) {
+    const int index = currentIndex();
+    const QString edit = isEditable() ? currentText() : QString();
+    addItem(item);
+    // Appending never chooses an item.
+    setCurrentIndex(index);
+    if (isEditable()) setEditText(edit);
+}
+
+TTimer::TTimer(QObject* parent, int intervalMs) : QTimer(parent) { setInterval(intervalMs); }
+
+void TTimer::SetEnabled(bool enabled) {
+    if (enabled && !isActive()) start();
+    if (!enabled) stop();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace toolkit {
+
+// A radio button of a group (the buttons sharing a parent). Click is signalled only when the
+// button becomes checked, by the mouse, the keyboard or the program; DblClick on a double click.
+class TRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit TRadioButton(QWidget* parent);
+    QString Caption() const { return text(); }
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+
+Q_SIGNALS:
+    void Click();
+    void DblClick();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TCheckBox(QWidget* parent) : QCheckBox(parent) {}
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+};
+
+// A drop-down list. Without an edit field its text is the chosen item, empty when nothing is
+// chosen; with one, the text of the edit field, which the user may type freely. Click is
+// signalled whenever the user picks an item.
+class TComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TComboBox(QWidget* parent, bool withEditField = false);
+
+    QString Text() const;
+    void SetText(const QString& text);
+    QStringList Items() const;
+    void SetItems(const QStringList& items);  // leaves nothing chosen
+    void ClearItems();
+    void AddItem(const QString& item);
+
+Q_SIGNALS:
+    void Click();
+};
+
+// A timer: Enabled starts it (a running timer is left running), disabled stops it.
+class TTimer : public QTimer {
+    Q_OBJECT
+public:
+    explicit TTimer(QObject* parent, int intervalMs);
+    bool Enabled() const { return isActive(); }
+    void SetEnabled(bool enabled);
+};
+
+}  // namespace toolkit

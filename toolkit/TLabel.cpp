@@ -1,0 +1,110 @@
+#include "toolkit/TLabel.h"
+
+#include <QMouseEvent>
+
+#include "toolkit/Fonts.h"
+
+namespace toolkit {
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+}
+
+void TLabel::SetCaption(const QString& caption) {
+    if (caption == text()) return;
+    setText(caption);
+    FitToText();
+}
+
+QColor TLabel::FontColor() const { return palette().color(QPalette::WindowText); }
+
+void TLabel::SetFontColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    setPalette(p);
+}
+
+QColor TLabel::Color() const { return color_; }
+
+void TLabel::SetColor(const QColor& color) {
+    color_ = color;
+    ApplyBackground();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+    transparent_ = transparent;
+    ApplyBackground();
+}
+
+void TLabel::ApplyBackground() {
+    const bool fill = !transparent_ && color_.alpha() > 0;
+    setAutoFillBackground(fill);
+    if (fill) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, color_);
+        setPalette(p);
+    }
+    update();
+}
+
+int TLabel::FontSize() const {
+    const QFont f = font();
+    return f.pixelSize() > 0 ? PixelsToPoints(f.pixelSize()) : f.pointSize();
+}
+
+void TLabel::SetFontSize(int points) {
+    QFont f = font();
+    f.setPixelSize(PointsToPixels(points));
+    setFont(f);
+    FitToText();
+}
+
+void TLabel::SetFontName(const QString& family) {
+    QFont f = font();
+    f.setFamily(family);
+    setFont(f);
+    FitToText();
+}
+
+void TLabel::SetFontStyle(bool bold, bool underline) {
+    QFont f = font();
+    f.setBold(bold);
+    f.setUnderline(underline);
+    setFont(f);
+    FitToText();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    FitToText();
+}
+
+void TLabel::FitToText() {
+    if (autoSize_) resize(sizeHint());
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+    QLabel::mousePressEvent(event);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click) Q_EMIT Click();
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        Q_EMIT DblClick();
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+}  // namespace toolkit

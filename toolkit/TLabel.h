@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+namespace toolkit {
+
+// A plain text label: caption, font (name, size in points, style, colour), background
+// colour or transparency, and an optional size that follows the text. Clicks are signalled.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+
+    QColor FontColor() const;
+    void SetFontColor(const QColor& color);
+    QColor Color() const;
+    void SetColor(const QColor& color);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+
+    int FontSize() const;  // points
+    void SetFontSize(int points);
+    QString FontName() const { return font().family(); }
+    void SetFontName(const QString& family);
+    bool Bold() const { return font().bold(); }
+    bool Underline() const { return font().underline(); }
+    void SetFontStyle(bool bold, bool underline);
+
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+Q_SIGNALS:
+    void Click();
+    void DblClick();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void ApplyBackground();
+    void FitToText();
+
+    QColor color_{Qt::transparent};
+    bool transparent_ = false;
+    bool autoSize_ = false;
+    bool pressed_ = false;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace toolkit {
+
+// A memo: lines of text the user may edit while it is in view, with line operations and
+// file load and save (TextFile rules).
+//
+// The lines are the memo's model. The text document on screen is filled from them only
+// while the memo is shown, so a long history hidden outside the window costs nothing to
+// load; what the user types is read back into the lines when they are next asked for.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent);
+
+    QStringList Lines() const;
+    void SetLines(const QStringList& lines);
+    int LineCount() const { return Lines().size(); }
+    void Clear() { SetLines({}); }
+    void Add(const QString& line);
+
+    void LoadFromFile(const QString& fileName);  // throws FileError
+    void SaveToFile(const QString& fileName) const;  // throws FileError
+
+    // Whether the on-screen text holds the lines (for tests of the lazy fill).
+    bool DocumentFilled() const { return documentFilled_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FillDocument();
+    void ReadBackTyping() const;
+
+    mutable QStringList lines_;
+    mutable bool typed_ = false;  // the document holds edits that lines_ lacks
+    bool documentFilled_ = true;   // the document shows lines_ (or lines_ plus typing)
+    bool filling_ = false;
+};
+
+}  // namespace toolkit

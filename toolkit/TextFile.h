@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace toolkit {
+
+// Plain single-byte text files of the working directory.
+//  - Each byte is one character (Latin-1 mapping), so every byte survives a read and a write.
+//  - Reading: CR LF, a lone LF and a lone CR each end a line; a last line without an end counts.
+//  - Writing: every line, the last included, ends with CR LF; no lines give a 0-byte file.
+//  - Names are matched without regard to letter case: an existing entry keeps its spelling,
+//    a new file takes the spelling the caller used.
+//  - A write replaces the file atomically (temporary file in the same folder, flushed to disk,
+//    renamed over the old one), so a crash or a full disk leaves the old file or the new one.
+// Failures throw FileError carrying the name as the caller spelled it.
+namespace TextFile {
+
+// The path under which `name` exists when compared without regard to letter case,
+// or `name` itself when nothing matches.
+QString Resolve(const QString& name);
+
+QStringList SplitLines(const QByteArray& bytes);
+QByteArray JoinLines(const QStringList& lines);
+
+QStringList ReadLines(const QString& name);
+void WriteLines(const QString& name, const QStringList& lines);
+
+// Replaces the file with `bytes`, atomically. Throws FileError::Create on failure.
+void WriteBytes(const QString& name, const QByteArray& bytes);
+
+}  // namespace TextFile
+}  // namespace toolkit

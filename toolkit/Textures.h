@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+
+namespace toolkit {
+
+// The window's two pictures, 80 × 60 with a 256-colour palette, stretched by whoever shows
+// them: a light grey band pattern for the page backgrounds, a darker one for the buttons.
+namespace Textures {
+constexpr int kWidth = 80;
+constexpr int kHeight = 60;
+const QImage& Background();
+const QImage& Button();
+}  // namespace Textures
+
+}  // namespace toolkit
