@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
 
     // 5. The event loop shows the main window first.
     frmLottery->show();
-    const int result = toolkit::Application::Terminated() ? 0 : app.exec();
+    const int result = toolkit::Application::Run();
 
     // Shutdown: the help window goes first, then the main window writes the history.
     frmLottery->SetHelpWindow(nullptr);

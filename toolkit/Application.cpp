@@ -14,6 +14,7 @@ namespace {
 QString g_title;
 int g_hintPause = 5;
 bool g_terminated = false;
+bool g_running = false;
 
 // Notes every Quit event that reaches the application, whoever sent it.
 class QuitWatcher : public QObject {
@@ -62,10 +63,19 @@ void Application::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+int Application::Run() {
+    if (g_terminated) return 0;
+    g_running = true;
+    const int result = QCoreApplication::exec();
+    g_running = false;
+    return result;
+}
+
 void Application::Terminate() {
     g_terminated = true;
     // Every running event loop is told to end; each ends when control returns to it.
-    QCoreApplication::exit(0);
+    // Without a running loop (a window driven by tests) the flag is all there is to set.
+    if (g_running) QCoreApplication::exit(0);
 }
 
 bool Application::Terminated() { return g_terminated; }

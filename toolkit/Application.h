@@ -26,6 +26,9 @@ public:
     // How long a hint stays up (the toolkit's default, 2500 ms).
     static constexpr int kHintHidePause = 2500;
 
+    // Runs the event loop until a quit request; returns at once if one came before.
+    static int Run();
+
     // Processes every pending event, then returns.
     static void ProcessMessages();
 
