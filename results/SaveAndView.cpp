@@ -1,5 +1,62 @@
 #include "app/LottryU2.h"
+#include "results/ResultFiles.h"
 
-void TfrmLottery::SaverClick(QObject*) {}
-void TfrmLottery::ColorButton3Click(QObject*) {}
-void TfrmLottery::showfileClick(QObject*) {}
+using namespace results;
+
+namespace {
+
+void MoveLeftEdge(QWidget* widget, int left) { widget->move(left, widget->y()); }
+
+}  // namespace
+
+// Save to File: the cup draw replaces Matches.txt; a lottery draw is appended to the history
+// as it stands on disk, once (Save disables itself in lottery mode).
+void TfrmLottery::SaverClick(QObject*) {
+    Timer2->SetEnabled(false);
+    PlayCue(QStringLiteral("camera.wav"));
+    if (lotpick->Checked()) {
+        // The file, not the memo, is the base: unsaved typing in the history memo is dropped.
+        Memo2->LoadFromFile(kHistoryFile);
+        MoveLeftEdge(Memo2, kMemoInView);
+        Saver->setEnabled(false);
+        if (LotteryDrawShown(lott[1]->Caption())) {
+            QStringList captions;
+            for (int i = 1; i <= 6; ++i) captions.append(lott[i]->Caption());
+            Memo2->Add(LotteryLine(captions));
+        }
+        Memo2->SaveToFile(kHistoryFile);
+    } else {
+        Memo1->SaveToFile(kMatchesFile);
+    }
+    clears->setEnabled(true);
+    clears->setFocus();
+}
+
+// Print File: opens the file of the mode in the desktop's editor; the history is written
+// first so the editor shows the memo's current lines. Matches.txt is shown as last saved.
+void TfrmLottery::ColorButton3Click(QObject*) {
+    if (lotpick->Checked()) {
+        Memo2->SaveToFile(kHistoryFile);
+        Editor().Open(kHistoryFile);
+    } else {
+        Editor().Open(kMatchesFileLower);
+    }
+}
+
+// The file label: loads the file of the mode back into its memo.
+void TfrmLottery::showfileClick(QObject*) {
+    ClearPending = true;
+    PlayCue(QStringLiteral("camera.wav"));
+    if (lotpick->Checked()) {
+        MoveLeftEdge(Memo2, kMemoInView);
+        Memo2->LoadFromFile(kHistoryFileCapital);
+        showfile->SetCaption(kHistoryFileCapital);
+        clears->setEnabled(true);
+    } else {
+        MoveLeftEdge(Memo2, kMemoOutOfView);
+        Memo1->LoadFromFile(kMatchesFileLower);
+        showfile->SetCaption(kMatchesFile);
+        clears->setEnabled(true);
+        MoveLeftEdge(Memo1, kMemoInView);
+    }
+}
