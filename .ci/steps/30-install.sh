@@ -1,0 +1,89 @@
+#!/bin/sh
+# Installs Pairwick into a throw-away prefix, validates the menu entry and the AppStream
+# metadata, then builds the Debian package and shows what it holds and what it depends on.
+# Any error, and any warning of the two validators, fails the step.
+set -eu
+cd "$(dirname "$0")/../.."
+./scripts/install-deps
+
+build="${PAIRWICK_BUILD_DIR:-build}"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+
+fail() {
+    echo "30-install: $*" >&2
+    exit 1
+}
+
+echo "-- install into a temporary prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+share="$prefix/share"
+[ -x "$prefix/bin/pairwick" ] || fail "bin/pairwick missing or not executable"
+if ldd "$prefix/bin/pairwick" | grep -q "not found"; then
+    ldd "$prefix/bin/pairwick" >&2
+    fail "bin/pairwick needs a library that is not installed"
+fi
+desktop="$share/applications/pairwick.desktop"
+metainfo="$share/metainfo/io.github.pairwick.Pairwick.metainfo.xml"
+[ -f "$desktop" ] || fail "no desktop entry at $desktop"
+[ -f "$metainfo" ] || fail "no AppStream metadata at $metainfo"
+[ -f "$share/icons/hicolor/scalable/apps/pairwick.svg" ] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+    png="$share/icons/hicolor/${size}x${size}/apps/pairwick.png"
+    [ -f "$png" ] || fail "no ${size}x${size} icon"
+    file -b "$png" | grep -q "^PNG image data, $size x $size," ||
+        fail "$png is not a $size x $size PNG: $(file -b "$png")"
+done
+# The menu entry must start the program installed beside it, under the icon installed beside it.
+grep -qx "Exec=pairwick" "$desktop" || fail "the desktop entry does not start pairwick"
+grep -qx "Icon=pairwick" "$desktop" || fail "the desktop entry does not name the pairwick icon"
+
+echo "-- desktop-file-validate"
+report="$(desktop-file-validate --no-hints "$desktop" 2>&1)" || {
+    echo "$report" >&2
+    fail "desktop entry invalid"
+}
+[ -z "$report" ] || {
+    echo "$report" >&2
+    fail "desktop entry has warnings"
+}
+
+echo "-- appstreamcli validate"
+appstreamcli validate --no-net --strict "$metainfo"
+appstreamcli validate-tree --no-net --strict "$prefix"
+
+echo "-- cpack (DEB)"
+(cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null)
+set -- "$work"/pkg/pairwick_*_amd64.deb
+[ "$#" -eq 1 ] && [ -f "$1" ] || fail "expected one pairwick_<version>_amd64.deb, found: $*"
+deb="$1"
+echo "$(basename "$deb")"
+dpkg-deb -I "$deb"
+dpkg-deb -c "$deb"
+
+echo "-- package checks"
+contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
+for path in ./usr/bin/pairwick ./usr/share/applications/pairwick.desktop \
+    ./usr/share/metainfo/io.github.pairwick.Pairwick.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/pairwick.svg \
+    ./usr/share/icons/hicolor/48x48/apps/pairwick.png; do
+    echo "$contents" | grep -qx "$path" || fail "the package lacks $path"
+done
+depends="$(dpkg-deb -f "$deb" Depends)"
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libsdl2-mixer-2.0-0 \
+    fonts-dejavu-core fonts-liberation2 fonts-croscore fonts-ebgaramond xdg-utils; do
+    echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//' | grep -qx "$pkg" ||
+        fail "Depends lacks $pkg: $depends"
+done
+for field in Maintainer Homepage Section Description; do
+    [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field"
+done
+mkdir -p "$build/packages"
+cp "$deb" "$build/packages/"
+echo "30-install: $(basename "$deb") is in $build/packages"
