@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "app/genhelp.h"
 #include "toolkit/Application.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/TextFile.h"
 
 namespace testsupport {
 
@@ -67,6 +69,11 @@ void ModalAnswerer::poll() {
 
 Window::Window(bool show) {
     form = std::make_unique<TfrmLottery>(sound, editor);
+    // An installation ships its help file, and without one the help window's creation shows
+    // the open error; suites that are not about the help file get an empty one.
+    if (!QFileInfo::exists(toolkit::TextFile::Resolve(QStringLiteral("help.txt")))) {
+        WriteFile(QStringLiteral("help.txt"), {});
+    }
     help = std::make_unique<TForm1>(form.get());
     form->SetHelpWindow(help.get());
     if (show) {

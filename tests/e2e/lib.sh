@@ -32,6 +32,8 @@ e2e_init() {
     [ -x "$E2E_PROGRAM" ] || { echo "FAIL: no program at $1"; exit 1; }
     e2e_skip_unless Xvfb xdotool
     E2E_WORK=$(mktemp -d /tmp/pairwick-e2e.XXXXXX)
+    # An installation ships its help file; without one start-up shows a second open error.
+    printf 'Pairwick help\r\n' >"$E2E_WORK/help.txt"
     trap e2e_cleanup EXIT
     for n in $(seq 90 140); do
         [ -e "/tmp/.X$n-lock" ] && continue
