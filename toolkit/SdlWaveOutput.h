@@ -1,0 +1,36 @@
+#pragma once
+
+#include "toolkit/WavePlayer.h"
+
+struct Mix_Chunk;
+
+namespace toolkit {
+
+// The wave output on SDL2_mixer: one mixer channel, the device opened on first use and kept
+// open, so that a cue's tail is never lost to a device being shut (Qt's QSoundEffect lost it).
+// The audio library starts only when first asked, so start-up never waits for a sound server.
+// SDL picks its driver in its own order (PulseAudio first, then ALSA, ...); SDL_AUDIODRIVER
+// chooses another.
+class SdlWaveOutput : public WaveOutput {
+public:
+    SdlWaveOutput();
+    ~SdlWaveOutput() override;
+    SdlWaveOutput(const SdlWaveOutput&) = delete;
+    SdlWaveOutput& operator=(const SdlWaveOutput&) = delete;
+
+    bool HasDevice() override;
+    bool Play(const QByteArray& wave, bool loop) override;
+    bool Playing() override;
+    void Halt() override;
+
+private:
+    bool StartLibrary();
+    bool OpenDevice();
+
+    bool libraryTried_ = false;
+    bool libraryUp_ = false;
+    bool deviceOpen_ = false;
+    Mix_Chunk* chunk_ = nullptr;  // what the channel holds; freed once halted
+};
+
+}  // namespace toolkit

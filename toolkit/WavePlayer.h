@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+#include "toolkit/Sound.h"
+
+namespace toolkit {
+
+// What the wave player needs from an audio library: one voice, fed with whole wave files.
+class WaveOutput {
+public:
+    virtual ~WaveOutput() = default;
+    // Whether the library lists at least one output device. May start the library.
+    virtual bool HasDevice() = 0;
+    // Starts `wave` (the bytes of a wave file) on the voice, replacing what it holds; `loop`
+    // repeats it until Halt(). Returns false when the bytes are no sound the library can
+    // decode. Without a usable device nothing is heard and the request counts as played.
+    virtual bool Play(const QByteArray& wave, bool loop) = 0;
+    // Whether the voice is sounding (a loop sounds until halted).
+    virtual bool Playing() = 0;
+    // Silences the voice at once.
+    virtual void Halt() = 0;
+};
+
+// An output without any device: every request plays nothing.
+class NoWaveOutput : public WaveOutput {
+public:
+    bool HasDevice() override { return false; }
+    bool Play(const QByteArray&, bool) override { return true; }
+    bool Playing() override { return false; }
+    void Halt() override {}
+};
+
+// The alert sound heard when a cue's file cannot be played: a short beep, built in memory so
+// that it needs no file (a desktop offers no alert sound file one can count on).
+QByteArray AlertWave();
+
+// The system's wave player on top of a WaveOutput.
+//  - Cue names are wave files of the working directory, matched without regard to letter case.
+//  - Play once cuts off what sounds; the intro loop is dropped while something sounds.
+//  - A file that is missing, is no file, or cannot be decoded gives the alert sound instead.
+//  - With no output device every request plays nothing (and no alert).
+class WavePlayer : public SoundPlayer {
+public:
+    explicit WavePlayer(std::unique_ptr<WaveOutput> output);
+
+    void PlayOnce(const QString& file) override;
+    void PlayLoop(const QString& file) override;
+    void Stop() override;
+    bool HasWaveOutput() const override;
+
+private:
+    void Start(const QString& file, bool loop);
+
+    std::unique_ptr<WaveOutput> output_;
+};
+
+}  // namespace toolkit
