@@ -8,6 +8,7 @@
 #include "toolkit/EditorLauncher.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Sound.h"
+#include "toolkit/SystemSoundPlayer.h"
 
 int main(int argc, char* argv[]) {
     // 1–2. The application object and its title.
@@ -16,7 +17,7 @@ int main(int argc, char* argv[]) {
     toolkit::Application::SetTitle(QStringLiteral("         Generator"));
     toolkit::InstallFontSubstitutions();
 
-    toolkit::SilentSoundPlayer sound;
+    toolkit::SystemSoundPlayer sound;
     toolkit::DesktopEditorLauncher editor;
 
     // 3. The main window, first created, is the application's main window.
