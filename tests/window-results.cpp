@@ -1,0 +1,686 @@
+// Save to File, Print File, the file label and Clear on the real main window.
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <algorithm>
+#include <numeric>
+#include <csignal>
+#include <memory>
+#include <random>
+#include <sys/resource.h>
+
+#include "TestSupport.h"
+#include "results/ResultFiles.h"
+#include "toolkit/TextFile.h"
+
+using namespace testsupport;
+
+namespace {
+
+const QString kTitle = QStringLiteral("         Generator");
+QString Box(const QString& text) { return kTitle + QLatin1Char('|') + text; }
+
+QList<TfrmLottery::TRadioButton*> SizeGroup(TfrmLottery& f) {
+    return {f.R128, f.R64, f.R32, f.R16, f.R8, f.R4, f.lotpick};
+}
+
+// The board as a draw leaves it, laid out by hand: slots 1 … N hold a shuffled 1 … N, odd
+// slots yellow and even red, 35 wide, slot N underlined; a cup draw appends its match lines,
+// a lottery draw fills the lottery labels in order.
+void LayDraw(TfrmLottery& f, int n, unsigned seed = 7) {
+    const bool lottery = f.lotpick->Checked();
+    std::vector<int> numbers(n);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    std::shuffle(numbers.begin(), numbers.end(), std::mt19937(seed));
+    for (auto* b : SizeGroup(f)) b->hide();
+    f.button1->setEnabled(false);
+    for (int k = 1; k <= n; ++k) {
+        auto* slot = f.Slot(k);
+        slot->SetCaption(QString::number(numbers[k - 1]));
+        slot->resize(35, slot->height());
+        slot->SetFontColor(k % 2 ? Qt::yellow : Qt::red);
+        slot->SetFontName(QStringLiteral("ariel"));
+    }
+    f.Slot(n)->SetFontStyle(true, true);
+    f.LMDLabel2->SetCaption(f.Slot(n)->Caption());
+    f.LMDLabel2->show();
+    f.LMDLabel1->show();
+    f.Memo2->show();
+    if (lottery) {
+        QList<int> six;
+        for (int k : {6, 16, 22, 29, 37, 47}) six.append(numbers[k - 1]);
+        std::sort(six.begin(), six.end());
+        for (int i = 1; i <= 6; ++i) f.lott[i]->SetCaption(QString::asprintf("%02d", six[i - 1]));
+        f.Memo2->move(results::kMemoInView, f.Memo2->y());
+        f.showfile->SetCaption(QStringLiteral("Lottnum.txt"));
+    } else {
+        for (int i = 1; i <= n / 2; ++i) {
+            f.Memo1->Add(f.Slot(2 * i - 1)->Caption() + QStringLiteral(" v ") +
+                         f.Slot(2 * i)->Caption());
+        }
+        f.Memo1->show();
+        f.showfile->SetCaption(QStringLiteral("Matches.txt"));
+    }
+    f.Memo1->move(results::kMemoInView, f.Memo1->y());
+    f.setWindowTitle(lottery ? QStringLiteral("Lottery Numbers")
+                             : QStringLiteral("%1 Matches created").arg(n / 2));
+    f.Saver->setEnabled(true);
+    f.Saver->setFocus();
+    f.ClearPending = true;
+}
+
+// The match lines that the slots 1 … n of the board stand for.
+QStringList MatchLinesOfSlots(const TfrmLottery& f, int n) {
+    QStringList lines;
+    for (int i = 1; i <= n / 2; ++i) {
+        lines.append(f.Slot(2 * i - 1)->Caption() + QStringLiteral(" v ") + f.Slot(2 * i)->Caption());
+    }
+    return lines;
+}
+
+QString LotteryLineOfBoard(const TfrmLottery& f) {
+    QStringList six;
+    for (int i = 1; i <= 6; ++i) six.append(f.lott[i]->Caption());
+    return six.join(QLatin1Char(' '));
+}
+
+void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// Types text at the end of a memo in view, as a user would.
+void TypeInto(QWidget* memo, const QString& text) {
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(memo, text);
+    QTest::keyClick(memo, Qt::Key_Return);
+}
+
+// Everything Clear sets, as text, to compare two boards.
+QStringList BoardState(const TfrmLottery& f) {
+    QStringList s;
+    s << f.windowTitle() << f.turner->Caption() << QString::number(f.turner->Angle())
+      << QString::number(f.turner->x()) + QLatin1Char(',') + QString::number(f.turner->y());
+    for (auto* label : f.PlainLabels()) {
+        s << label->objectName() + QLatin1Char('=') + label->Caption() + QLatin1Char(' ') +
+                 label->FontColor().name() + QLatin1Char(' ') + QString::number(label->FontSize()) +
+                 (label->Bold() ? QStringLiteral(" b") : QString()) +
+                 (label->Underline() ? QStringLiteral(" u") : QString());
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f.R128, f.R64, f.R32, f.R16, f.R8, f.R4, f.lotpick, f.Memo1, f.Memo2, f.LMDLabel1,
+             f.LMDLabel2, f.Saver, f.clears, f.button1}) {
+        s << w->objectName() + QStringLiteral(" visible=%1 enabled=%2 x=%3")
+                                   .arg(w->isVisible())
+                                   .arg(w->isEnabled())
+                                   .arg(w->x());
+    }
+    s << f.Memo1->Lines().join(QLatin1Char('/')) << QString::number(f.ClearPending);
+    return s;
+}
+
+// Lowers the largest file this process may write, so that a write of more than `bytes`
+// fails even for root; the old limit comes back when it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class WindowResults : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        dir_ = std::make_unique<TempWorkDir>();
+        WriteFile(QStringLiteral("lottnum.txt"), "01 02 03 04 05 06\r\n");
+        boxes_ = std::make_unique<ModalAnswerer>();
+    }
+    void cleanup() {
+        boxes_.reset();
+        dir_.reset();
+    }
+
+    void lotteryLineFormat_data();
+    void lotteryLineFormat();
+    void saveCupDraw_data();
+    void saveCupDraw();
+    void secondDrawWithoutClearSavesBothLists();
+    void saveLottery_data();
+    void saveLottery();
+    void saveLotteryDropsHandLinesOfTheHistoryMemo();
+    void printFile();
+    void printFileInLotteryModeWritesTheHistoryFirst();
+    void fileLabelReplacesUnsavedMatchList();
+    void fileLabelInLotteryMode();
+    void clearAfterFullCupDraw();
+    void clearTwice();
+    void clearInLotteryMode();
+    void soundRequests_data();
+    void soundRequests();
+    void failures_data();
+    void failures();
+    void saveLotteryWhenTheHistoryCannotBeWritten();
+    void clearWhenTheHistoryCannotBeWritten();
+
+private:
+    std::unique_ptr<TempWorkDir> dir_;
+    std::unique_ptr<ModalAnswerer> boxes_;
+};
+
+void WindowResults::lotteryLineFormat_data() {
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("drawShown");
+    QTest::newRow("drawn") << QStringList{"03", "11", "19", "27", "38", "46"}
+                           << "03 11 19 27 38 46" << true;
+    QTest::newRow("leading zero 01") << QStringList{"01", "02", "03", "04", "05", "49"}
+                                     << "01 02 03 04 05 49" << true;
+    QTest::newRow("cleared") << QStringList{"0", "0", "0", "0", "0", "0"} << "0 0 0 0 0 0"
+                             << false;
+    QTest::newRow("not a number") << QStringList{"x", "0", "0", "0", "0", "0"} << "x 0 0 0 0 0"
+                                  << false;
+}
+
+void WindowResults::lotteryLineFormat() {
+    QFETCH(QStringList, captions);
+    QFETCH(QString, line);
+    QFETCH(bool, drawShown);
+    QCOMPARE(results::LotteryLine(captions), line);
+    QCOMPARE(results::LotteryDrawShown(captions.first()), drawShown);
+}
+
+void WindowResults::saveCupDraw_data() {
+    QTest::addColumn<QString>("existing");  // a Matches.txt already on disk, by its spelling
+    QTest::addColumn<QString>("expectedName");
+    QTest::newRow("no file yet") << QString() << "Matches.txt";
+    QTest::newRow("old matches.txt kept its spelling") << "matches.txt" << "matches.txt";
+    QTest::newRow("old MATCHES.TXT kept its spelling") << "MATCHES.TXT" << "MATCHES.TXT";
+}
+
+// A 4-number draw gives exactly two CR LF lines; saving again writes the identical file.
+void WindowResults::saveCupDraw() {
+    QFETCH(QString, existing);
+    QFETCH(QString, expectedName);
+    if (!existing.isEmpty()) WriteFile(existing, "1 v 2\r\n3 v 4\r\n5 v 6\r\n7 v 8\r\n");
+    Window w;
+    auto& f = *w.form;
+    f.R4->SetChecked(true);
+    LayDraw(f, 4);
+    f.Timer2->SetEnabled(true);
+    const QStringList lines = MatchLinesOfSlots(f, 4);
+
+    Click(f.Saver);
+    const QByteArray expected = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+    QCOMPARE(ReadFile(expectedName), expected);
+    QCOMPARE(QDir().entryList({QStringLiteral("matches.txt")}, QDir::Files).size(), 1);
+    QVERIFY(!f.Timer2->Enabled());
+    QVERIFY(f.clears->isEnabled());
+    QVERIFY(f.clears->hasFocus());
+    QVERIFY(f.Saver->isEnabled());
+
+    Click(f.Saver);
+    QCOMPARE(ReadFile(expectedName), expected);
+    QCOMPARE(w.sound.requests, QStringList({"once camera.wav", "once camera.wav"}));
+    QVERIFY(boxes_->seen.isEmpty());
+}
+
+// Without Clear a second draw appends its lines; Save writes both lists, typing included.
+void WindowResults::secondDrawWithoutClearSavesBothLists() {
+    Window w;
+    auto& f = *w.form;
+    f.R4->SetChecked(true);
+    LayDraw(f, 4, 1);
+    const QStringList first = MatchLinesOfSlots(f, 4);
+    LayDraw(f, 4, 2);
+    const QStringList second = MatchLinesOfSlots(f, 4);
+    TypeInto(f.Memo1, QStringLiteral("Final at noon"));
+
+    Click(f.Saver);
+    QCOMPARE(toolkit::TextFile::SplitLines(ReadFile(QStringLiteral("Matches.txt"))),
+             first + second + QStringList{"Final at noon"});
+    QVERIFY(boxes_->seen.isEmpty());
+}
+
+void WindowResults::saveLottery_data() {
+    QTest::addColumn<QByteArray>("history");  // lottnum.txt on disk when Save is pressed
+    QTest::addColumn<QStringList>("before");  // its lines
+    QTest::newRow("empty history") << QByteArray() << QStringList();
+    QTest::newRow("CR LF") << QByteArray("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n")
+                           << QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12"};
+    QTest::newRow("LF, no end on the last line")
+        << QByteArray("01 02 03 04 05 06\n07 08 09 10 11 12")
+        << QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12"};
+    QTest::newRow("lone CR") << QByteArray("01 02 03 04 05 06\r07 08 09 10 11 12\r")
+                             << QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12"};
+}
+
+// A lottery save adds one 17-character line to the history as it stands on disk.
+void WindowResults::saveLottery() {
+    QFETCH(QByteArray, history);
+    QFETCH(QStringList, before);
+    Window w;
+    auto& f = *w.form;
+    f.lotpick->SetChecked(true);
+    LayDraw(f, 49);
+    WriteFile(QStringLiteral("Lottnum.txt"), history);
+    QFile::remove(QStringLiteral("lottnum.txt"));
+    const QString line = LotteryLineOfBoard(f);
+    QCOMPARE(line.size(), 17);
+
+    Click(f.Saver);
+    QByteArray expected;
+    for (const QString& l : before + QStringList{line}) expected += l.toLatin1() + "\r\n";
+    QCOMPARE(ReadFile(QStringLiteral("Lottnum.txt")), expected);
+    QCOMPARE(f.Memo2->Lines(), before + QStringList{line});
+    QCOMPARE(f.Memo2->x(), results::kMemoInView);
+    QVERIFY(!f.Saver->isEnabled());
+    QVERIFY(f.clears->isEnabled());
+    QVERIFY(f.clears->hasFocus());
+    QVERIFY(boxes_->seen.isEmpty());
+}
+
+void WindowResults::saveLotteryDropsHandLinesOfTheHistoryMemo() {
+    Window w;
+    auto& f = *w.form;
+    f.lotpick->SetChecked(true);
+    LayDraw(f, 49);
+    WriteFile(QStringLiteral("lottnum.txt"), "01 02 03 04 05 06\r\n");
+    TypeInto(f.Memo2, QStringLiteral("44 45 46 47 48 49"));
+    QVERIFY(f.Memo2->Lines().contains(QStringLiteral("44 45 46 47 48 49")));
+
+    Click(f.Saver);
+    const QStringList expected{"01 02 03 04 05 06", LotteryLineOfBoard(f)};
+    QCOMPARE(f.Memo2->Lines(), expected);
+    QCOMPARE(toolkit::TextFile::SplitLines(ReadFile(QStringLiteral("lottnum.txt"))), expected);
+}
+
+// Print File opens the file of the mode; in cup mode nothing is written and nothing changes.
+void WindowResults::printFile() {
+    WriteFile(QStringLiteral("Matches.txt"), "9 v 3\r\n");
+    Window w;
+    auto& f = *w.form;
+    f.R4->SetChecked(true);
+    LayDraw(f, 4);
+    const QStringList state = BoardState(f);
+    w.sound.requests.clear();
+
+    Click(f.ColorButton3);
+    QCOMPARE(w.editor.opened, QStringList{"matches.txt"});
+    QCOMPARE(ReadFile(QStringLiteral("Matches.txt")), QByteArray("9 v 3\r\n"));
+    QCOMPARE(BoardState(f), state);
+    QVERIFY(w.sound.requests.isEmpty());
+    QVERIFY(boxes_->seen.isEmpty());
+}
+
+void WindowResults::printFileInLotteryModeWritesTheHistoryFirst() {
+    Window w;
+    auto& f = *w.form;
+    f.lotpick->SetChecked(true);
+    LayDraw(f, 49);
+    TypeInto(f.Memo2, QStringLiteral("typed by hand"));
+    Click(f.ColorButton3);
+    QCOMPARE(w.editor.opened, QStringList{"lottnum.txt"});
+    QCOMPARE(ReadFile(QStringLiteral("lottnum.txt")),
+             QByteArray("01 02 03 04 05 06\r\ntyped by hand\r\n"));
+
+    // An empty history gives an empty file.
+    f.Memo2->Clear();
+    Click(f.ColorButton3);
+    QVERIFY(Exists(QStringLiteral("lottnum.txt")));
+    QCOMPARE(QFileInfo(QStringLiteral("lottnum.txt")).size(), 0);
+    QCOMPARE(w.editor.opened, QStringList({"lottnum.txt", "lottnum.txt"}));
+    QVERIFY(boxes_->seen.isEmpty());
+}
+
+// The file label in cup mode puts the saved list back in place of an unsaved draw's lines.
+void WindowResults::fileLabelReplacesUnsavedMatchList() {
+    WriteFile(QStringLiteral("Matches.txt"), "17 v 102\r\n5 v 6\n7 v 8");
+    Window w;
+    auto& f = *w.form;
+    f.R4->SetChecked(true);
+    LayDraw(f, 4);
+    const QStringList slots = MatchLinesOfSlots(f, 4);
+    f.Memo2->move(results::kMemoInView, f.Memo2->y());
+    f.ClearPending = false;
+
+    Click(f.showfile);
+    QCOMPARE(f.Memo1->Lines(), QStringList({"17 v 102", "5 v 6", "7 v 8"}));
+    QCOMPARE(MatchLinesOfSlots(f, 4), slots);
+    QCOMPARE(f.Memo1->x(), results::kMemoInView);
+    QCOMPARE(f.Memo2->x(), results::kMemoOutOfView);
+    QCOMPARE(f.showfile->Caption(), QStringLiteral("Matches.txt"));
+    QVERIFY(f.clears->isEnabled());
+    QVERIFY(f.ClearPending);
+    QVERIFY(f.Memo1->isVisible());
+    QVERIFY(boxes_->seen.isEmpty());
+}
+
+void WindowResults::fileLabelInLotteryMode() {
+    Window w;
+    auto& f = *w.form;
+    f.lotpick->SetChecked(true);
+    WriteFile(QStringLiteral("lottnum.txt"), "11 12 13 14 15 16\r\n21 22 23 24 25 26\r\n");
+    f.showfile->SetCaption(QStringLiteral("File"));
+    f.ClearPending = false;
+
+    Click(f.showfile);
+    QCOMPARE(f.Memo2->Lines(), QStringList({"11 12 13 14 15 16", "21 22 23 24 25 26"}));
+    QCOMPARE(f.Memo2->x(), results::kMemoInView);
+    QCOMPARE(f.showfile->Caption(), QStringLiteral("Lottnum.txt"));
+    QVERIFY(f.clears->isEnabled());
+    QVERIFY(f.ClearPending);
+    // The label moves memos but shows none: before a draw the history stays hidden.
+    QVERIFY(!f.Memo2->isVisible());
+    QVERIFY(boxes_->seen.isEmpty());
+}
+
+// After a 128 draw and Save, Clear gives the ready board of first show.
+void WindowResults::clearAfterFullCupDraw() {
+    Window w;
+    auto& f = *w.form;
+    LayDraw(f, 128);
+    Click(f.Saver);
+    QFile::remove(QStringLiteral("lottnum.txt"));
+    w.sound.requests.clear();
+
+    Click(f.clears);
+    QCOMPARE(w.sound.requests, QStringList{"once Zump.wav"});
+    QCOMPARE(f.windowTitle(), QStringLiteral("Pairwick"));
+    QCOMPARE(f.turner->Caption(), QStringLiteral("Pairwick"));
+    QCOMPARE(f.turner->Angle(), 320);
+    QCOMPARE(f.turner->pos(), QPoint(42, 72));
+    for (int k = 1; k <= TfrmLottery::kSlotCount; ++k) {
+        QCOMPARE(f.Slot(k)->Caption(), QStringLiteral("0"));
+        QCOMPARE(f.Slot(k)->FontColor(), QColor(Qt::yellow));
+    }
+    for (int k : {4, 8, 16, 32, 49, 64, 128}) {
+        QVERIFY(f.Slot(k)->Bold());
+        QVERIFY(!f.Slot(k)->Underline());
+    }
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(f.lott[i]->Caption(), QStringLiteral("0"));
+        QCOMPARE(f.lott[i]->FontColor(), QColor(Qt::yellow));
+        QVERIFY(f.lott[i]->Bold());
+    }
+    for (auto* label : f.PlainLabels()) QCOMPARE(label->FontSize(), 15);
+    QCOMPARE(f.Label[11]->FontColor(), QColor(Qt::black));
+    QCOMPARE(f.Label[12]->FontColor(), QColor(Qt::black));
+    QCOMPARE(f.L[1]->FontColor(), QColor(Qt::yellow));
+    for (auto* b : SizeGroup(f)) QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+    QVERIFY(f.R128->Checked());
+    QVERIFY(f.Memo1->Lines().isEmpty());
+    QVERIFY(!f.Memo1->isVisible());
+    QCOMPARE(f.Memo1->x(), results::kMemoOutOfView);
+    QCOMPARE(f.Memo2->x(), results::kMemoOutOfView);
+    QVERIFY(!f.LMDLabel1->isVisible());
+    QVERIFY(!f.LMDLabel2->isVisible());
+    QVERIFY(f.button1->isEnabled());
+    QVERIFY(f.button1->hasFocus());
+    QVERIFY(!f.Saver->isEnabled());
+    QVERIFY(f.clears->isEnabled());
+    QVERIFY(!f.ClearPending);
+    // The history memo went back to its file.
+    QCOMPARE(ReadFile(QStringLiteral("lottnum.txt")), QByteArray("01 02 03 04 05 06\r\n"));
+    // The saved draw stays on disk.
+    QCOMPARE(toolkit::TextFile::ReadLines(QStringLiteral("Matches.txt")).size(), 64);
+    QVERIFY(boxes_->seen.isEmpty());
+}
+
+// A second Clear is silent and leaves the same board; it writes the history again.
+void WindowResults::clearTwice() {
+    Window w;
+    auto& f = *w.form;
+    f.R8->SetChecked(true);
+    LayDraw(f, 8);
+    Click(f.Saver);
+    Click(f.clears);
+    const QStringList once = BoardState(f);
+    w.sound.requests.clear();
+    WriteFile(QStringLiteral("lottnum.txt"), "changed on disk\r\n");
+
+    Click(f.clears);
+    QVERIFY(w.sound.requests.isEmpty());
+    QCOMPARE(BoardState(f), once);
+    QCOMPARE(ReadFile(QStringLiteral("lottnum.txt")), QByteArray("01 02 03 04 05 06\r\n"));
+    QVERIFY(boxes_->seen.isEmpty());
+}
+
+void WindowResults::clearInLotteryMode() {
+    Window w;
+    auto& f = *w.form;
+    f.lotpick->SetChecked(true);
+    LayDraw(f, 49);
+    Click(f.Saver);
+    const QString saved = f.Memo2->Lines().last();
+
+    Click(f.clears);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Lottery Numbers"));
+    QCOMPARE(f.turner->Caption(), QStringLiteral("Lottery Numbers"));
+    for (int i = 1; i <= 6; ++i) QCOMPARE(f.lott[i]->Caption(), QStringLiteral("0"));
+    QVERIFY(!f.Slot(49)->Underline());
+    QVERIFY(f.lotpick->Checked());
+    for (auto* b : SizeGroup(f)) QVERIFY(b->isVisible());
+    QCOMPARE(f.Memo2->x(), results::kMemoOutOfView);
+    QVERIFY(f.button1->isEnabled());
+    QCOMPARE(toolkit::TextFile::ReadLines(QStringLiteral("lottnum.txt")),
+             QStringList({"01 02 03 04 05 06", saved}));
+    QVERIFY(boxes_->seen.isEmpty());
+}
+
+void WindowResults::soundRequests_data() {
+    QTest::addColumn<QString>("steps");  // commands in order; "mute" unticks Sound
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("save") << "save" << QStringList{"once camera.wav"};
+    QTest::newRow("save muted") << "mute save" << QStringList();
+    QTest::newRow("file label") << "label" << QStringList{"once camera.wav"};
+    QTest::newRow("print") << "print" << QStringList();
+    QTest::newRow("first clear") << "clear" << QStringList{"once Zump.wav"};
+    QTest::newRow("clear muted") << "mute clear" << QStringList();
+    QTest::newRow("clear clear") << "clear clear" << QStringList{"once Zump.wav"};
+    QTest::newRow("file label sets ClearPending again")
+        << "clear clear label clear"
+        << QStringList{"once Zump.wav", "once camera.wav", "once Zump.wav"};
+    QTest::newRow("save does not set ClearPending") << "clear save clear"
+                                                    << QStringList{"once Zump.wav", "once camera.wav"};
+}
+
+void WindowResults::soundRequests() {
+    QFETCH(QString, steps);
+    QFETCH(QStringList, requests);
+    WriteFile(QStringLiteral("Matches.txt"), "1 v 2\r\n");
+    Window w;
+    auto& f = *w.form;
+    f.Saver->setEnabled(true);
+    f.clears->setEnabled(true);
+    w.sound.requests.clear();
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("mute")) f.CheckBox1->SetChecked(false);
+        if (step == QLatin1String("save")) f.SaverClick(f.Saver);
+        if (step == QLatin1String("label")) Click(f.showfile);
+        if (step == QLatin1String("print")) Click(f.ColorButton3);
+        if (step == QLatin1String("clear")) Click(f.clears);
+    }
+    QCOMPARE(w.sound.requests, requests);
+    QVERIFY(boxes_->seen.isEmpty());
+}
+
+void WindowResults::failures_data() {
+    QTest::addColumn<bool>("lottery");
+    QTest::addColumn<bool>("drawn");       // a draw is on the board
+    QTest::addColumn<QString>("obstacle");  // "dir NAME": a folder in its place; "missing NAME"
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("saverAfter");
+    QTest::addColumn<int>("historyMemoBefore");
+    QTest::addColumn<int>("historyMemoLeft");
+
+    const int in = results::kMemoInView, out = results::kMemoOutOfView;
+    QTest::newRow("save cup, Matches.txt a folder")
+        << false << true << "dir Matches.txt" << "save" << "Cannot create file Matches.txt." << true
+        << out << out;
+    QTest::newRow("save lottery, history missing")
+        << true << true << "missing lottnum.txt" << "save" << "Cannot open file lottnum.txt."
+        << true << out << out;
+    QTest::newRow("save lottery, history a folder")
+        << true << true << "dir lottnum.txt" << "save" << "Cannot open file lottnum.txt." << true
+        << out << out;
+    QTest::newRow("file label cup, nothing saved yet")
+        << false << false << "missing matches.txt" << "label" << "Cannot open file matches.txt."
+        << false << in << out;
+    QTest::newRow("file label lottery, history missing")
+        << true << false << "missing lottnum.txt" << "label" << "Cannot open file Lottnum.txt."
+        << false << out << in;
+    QTest::newRow("print lottery, history a folder")
+        << true << true << "dir lottnum.txt" << "print" << "Cannot create file lottnum.txt."
+        << true << out << out;
+}
+
+// Each command ends at its failing step: one box, the steps before it done, none after.
+void WindowResults::failures() {
+    QFETCH(bool, lottery);
+    QFETCH(bool, drawn);
+    QFETCH(QString, obstacle);
+    QFETCH(QString, command);
+    QFETCH(QString, box);
+    QFETCH(bool, saverAfter);
+    QFETCH(int, historyMemoBefore);
+    QFETCH(int, historyMemoLeft);
+
+    Window w;
+    auto& f = *w.form;
+    (lottery ? f.lotpick : f.R4)->SetChecked(true);
+    if (drawn) LayDraw(f, lottery ? 49 : 4);
+    f.Memo2->move(historyMemoBefore, f.Memo2->y());
+    f.showfile->SetCaption(QStringLiteral("File"));
+    f.ClearPending = false;
+    f.Timer2->SetEnabled(true);
+    const QStringList memo1 = f.Memo1->Lines();
+    const QStringList memo2 = f.Memo2->Lines();
+    const QString name = obstacle.section(QLatin1Char(' '), 1);
+    QFile::remove(QStringLiteral("lottnum.txt"));
+    if (obstacle.startsWith(QLatin1String("dir"))) {
+        QVERIFY(QDir().mkdir(name));
+    } else if (name != QLatin1String("lottnum.txt")) {
+        WriteFile(QStringLiteral("lottnum.txt"), "01 02 03 04 05 06\r\n");
+    }
+    w.sound.requests.clear();
+
+    if (command == QLatin1String("save")) Click(f.Saver);
+    if (command == QLatin1String("label")) Click(f.showfile);
+    if (command == QLatin1String("print")) Click(f.ColorButton3);
+
+    QCOMPARE(boxes_->seen, QStringList{Box(box)});
+    QVERIFY(!f.clears->isEnabled());
+    QCOMPARE(f.Saver->isEnabled(), saverAfter);
+    QCOMPARE(f.Memo2->x(), historyMemoLeft);
+    QCOMPARE(f.Memo1->Lines(), memo1);
+    QCOMPARE(f.Memo2->Lines(), memo2);
+    QCOMPARE(f.showfile->Caption(), QStringLiteral("File"));
+    QVERIFY(w.editor.opened.isEmpty());
+    if (command == QLatin1String("print")) {
+        QVERIFY(w.sound.requests.isEmpty());
+    } else {
+        // Sound and the timer stop come before any file is touched.
+        QCOMPARE(w.sound.requests, QStringList{"once camera.wav"});
+    }
+    if (command == QLatin1String("save")) QVERIFY(!f.Timer2->Enabled());
+    QCOMPARE(f.ClearPending, command == QLatin1String("label"));
+    // Nothing was written in place of the obstacle.
+    if (obstacle.startsWith(QLatin1String("dir"))) QVERIFY(QFileInfo(name).isDir());
+    if (name == QLatin1String("lottnum.txt") && obstacle.startsWith(QLatin1String("missing"))) {
+        QVERIFY(!Exists(name));
+    }
+    if (name == QLatin1String("matches.txt")) {
+        QVERIFY(QDir().entryList({QStringLiteral("matches.txt")}).isEmpty());
+    }
+}
+
+// Read succeeds, write fails: the line is in the memo and Save is already disabled, but Clear
+// is not enabled and the history file keeps its old content.
+void WindowResults::saveLotteryWhenTheHistoryCannotBeWritten() {
+    Window w;
+    auto& f = *w.form;
+    f.lotpick->SetChecked(true);
+    LayDraw(f, 49);
+    QByteArray history;
+    for (int i = 0; i < 2000; ++i) history += "01 02 03 04 05 06\r\n";
+    WriteFile(QStringLiteral("lottnum.txt"), history);
+    const QString line = LotteryLineOfBoard(f);
+    {
+        FileSizeLimit limit(history.size() + 5);
+        Click(f.Saver);
+    }
+    QCOMPARE(boxes_->seen, QStringList{Box("Cannot create file lottnum.txt.")});
+    QCOMPARE(f.Memo2->Lines().size(), 2001);
+    QCOMPARE(f.Memo2->Lines().last(), line);
+    QVERIFY(!f.Saver->isEnabled());
+    QVERIFY(!f.clears->isEnabled());
+    QCOMPARE(ReadFile(QStringLiteral("lottnum.txt")), history);
+    // No half-written temporary file is left beside it.
+    QVERIFY(QDir().entryList({QStringLiteral(".lottnum.txt*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Clear stops at the history write: the board reads black on black, Generate stays off, and
+// a second press once the way is free finishes the job (with its sound: still pending).
+void WindowResults::clearWhenTheHistoryCannotBeWritten() {
+    Window w;
+    auto& f = *w.form;
+    f.R16->SetChecked(true);
+    LayDraw(f, 16);
+    Click(f.Saver);
+    QFile::remove(QStringLiteral("lottnum.txt"));
+    QVERIFY(QDir().mkdir(QStringLiteral("lottnum.txt")));
+    const QStringList slots = MatchLinesOfSlots(f, 16);
+    w.sound.requests.clear();
+
+    Click(f.clears);
+    QCOMPARE(boxes_->seen, QStringList{Box("Cannot create file lottnum.txt.")});
+    // Steps up to the write took effect.
+    QCOMPARE(f.windowTitle(), QStringLiteral("Pairwick"));
+    QCOMPARE(f.turner->Caption(), QStringLiteral("Pairwick"));
+    QVERIFY(f.Memo1->Lines().isEmpty());
+    for (auto* b : SizeGroup(f)) QVERIFY(b->isVisible());
+    for (auto* label : f.PlainLabels()) {
+        QVERIFY2(label->FontColor() == QColor(Qt::black), qPrintable(label->objectName()));
+    }
+    QVERIFY(!f.LMDLabel2->isVisible());
+    QCOMPARE(w.sound.requests, QStringList{"once Zump.wav"});
+    // The steps after it did not.
+    QCOMPARE(MatchLinesOfSlots(f, 16), slots);
+    QVERIFY(f.Slot(16)->Underline());
+    QVERIFY(f.Memo1->isVisible());
+    QVERIFY(f.LMDLabel1->isVisible());
+    QVERIFY(!f.button1->isEnabled());
+    QVERIFY(f.Saver->isEnabled());
+    QVERIFY(f.ClearPending);
+
+    QVERIFY(QDir().rmdir(QStringLiteral("lottnum.txt")));
+    Click(f.clears);
+    QCOMPARE(boxes_->seen.size(), 1);
+    QCOMPARE(w.sound.requests, QStringList({"once Zump.wav", "once Zump.wav"}));
+    QCOMPARE(f.Slot(1)->Caption(), QStringLiteral("0"));
+    QCOMPARE(f.Slot(1)->FontColor(), QColor(Qt::yellow));
+    QVERIFY(f.button1->isEnabled());
+    QVERIFY(!f.ClearPending);
+    QCOMPARE(ReadFile(QStringLiteral("lottnum.txt")), QByteArray("01 02 03 04 05 06\r\n"));
+}
+
+PAIRWICK_TEST_MAIN(WindowResults)
+#include "window-results.moc"
