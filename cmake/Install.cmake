@@ -100,6 +100,7 @@ set(PAIRWICK_RUNTIME_DEPENDS
   "fonts-liberation2 | fonts-liberation"
   "fonts-croscore"
   "fonts-ebgaramond"
+  "fonts-inter"
   "xdg-utils")
 find_program(PAIRWICK_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(PAIRWICK_DPKG_SHLIBDEPS)
