@@ -190,7 +190,7 @@ std::vector<Item> Build() {
         output.font = {"Verdana", 35, true};
         output.fontColor = kYellow;
         output.transparent = true;
-        output.effect = {TextStyle::Sunken, 2, 0xff808080, kWhite, 0};
+        output.effect = {TextStyle::Sunken, 2, kWhite, 0xff808080, 0};  // the standard light and shadow
         add(output);
     }
     {

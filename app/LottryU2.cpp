@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QShortcutEvent>
+#include <QTextEdit>
 #include <QScreen>
 
 #include "app/Design.h"
@@ -71,6 +75,70 @@ toolkit::TBevel::Ring RingOf(Design::Ring ring) {
     }
     return toolkit::TBevel::Ring::None;
 }
+
+// The letter after the first single "&" of a caption ("&&" is a literal "&"), or a null char.
+QChar AccessKeyOf(const QString& caption) {
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&')) continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toLower();
+    }
+    return {};
+}
+
+// Presses the button whose access key is `letter`: a button of the fixtures page wins while
+// that page is shown ("He&lp" over "&Lottery"); hidden and disabled buttons do nothing.
+bool PressAccessKey(TfrmLottery& form, QChar letter) {
+    letter = letter.toLower();
+    QList<QAbstractButton*> candidates;
+    if (form.fixpanel->isVisible()) candidates = form.fixpanel->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : form.pnlDisplay->findChildren<QAbstractButton*>()) {
+        if (!form.fixpanel->isAncestorOf(button)) candidates.append(button);
+    }
+    for (QAbstractButton* button : candidates) {
+        if (!button->isVisible() || !button->isEnabled()) continue;
+        if (AccessKeyOf(button->text()) != letter) continue;
+        button->click();
+        return true;
+    }
+    return false;
+}
+
+// Whether the control keeps Escape for itself rather than let it press the cancel button.
+bool TakesEscape(const QWidget* focused) {
+    for (const QWidget* w = focused; w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)) return true;
+        if (const auto* list = qobject_cast<const QComboBox*>(w); list && list->view()->isVisible()) {
+            return true;
+        }
+        if (w->isWindow()) break;
+    }
+    return false;
+}
+
+// Catches the access-key events Qt sends to the window's buttons and lets the window decide.
+class AccessKeyFilter : public QObject {
+public:
+    AccessKeyFilter(QObject* parent, std::function<bool(QChar)> press)
+        : QObject(parent), press_(std::move(press)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return QObject::eventFilter(watched, event);
+        const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+        if (key.count() != 1 || key[0].keyboardModifiers() != Qt::AltModifier) return false;
+        const int code = key[0].key();
+        if (code < Qt::Key_A || code > Qt::Key_Z) return false;
+        press_(QChar(code));
+        return true;  // pressed here, or by nobody: never Qt's focus cycling between twins
+    }
+
+private:
+    std::function<bool(QChar)> press_;
+};
 
 }  // namespace
 
@@ -335,19 +403,31 @@ void TfrmLottery::BuildFromDesign() {
     Timer2 = new TTimer(this, 100);
     Timer2->setObjectName(QStringLiteral("Timer2"));
 
-    // Focus orders. Hidden and disabled controls are skipped; of the radio group only the
-    // checked button is a stop.
+    // The number slots centre their numbers.
+    for (int k = 1; k <= kSlotCount; ++k) lblNo[k]->setAlignment(Qt::AlignCenter);
+
+    // Focus orders. Hidden and disabled controls are skipped by the focus chain itself.
     const QList<QWidget*> mainOrder = {Memo1,  R128,         R64,          R32,          R16,
                                        R8,     R4,           lotpick,      Memo2,        CheckBox1,
                                        ColorButton1, ColorButton2, ColorButton3, Saver, clears,
                                        button1, Speeder,     Button2,      fix,          Teams,
                                        Weeksbox, Panclose,   Fixmem,       Clonegen,     Fixclear,
-                                       WeekOne, CopytoMem,   Printfix,     Helpem,       fooler};
+                                       WeekOne, CopytoMem,   Printfix,     Helpem,       fooler,
+                                       hider};
     for (int i = 0; i + 1 < mainOrder.size(); ++i) setTabOrder(mainOrder[i], mainOrder[i + 1]);
     for (QWidget* w : {static_cast<QWidget*>(pnlDisplay), static_cast<QWidget*>(fixpanel),
                        static_cast<QWidget*>(hider)}) {
         w->setFocusPolicy(Qt::NoFocus);
     }
+    // Tab moves on from a memo rather than typing a tab into it.
+    for (TMemo* memo : {Memo1, Memo2, Fixmem}) memo->setTabChangesFocus(true);
+    // Of a radio group only the checked button is a Tab stop: Qt's focus chain passes over
+    // the unchecked buttons of an exclusive group by itself.
+
+    // Access keys. Qt hands Alt+letter to a button whose caption marks that letter, but cannot
+    // choose between two such buttons; the window chooses (see PressAccessKey).
+    auto* accessKeys = new AccessKeyFilter(this, [this](QChar letter) { return PressAccessKey(*this, letter); });
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->installEventFilter(accessKeys);
 }
 
 template <typename Sender, typename Signal>
@@ -501,30 +581,20 @@ void TfrmLottery::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmLottery::keyPressEvent(QKeyEvent* event) {
-    QWidget* focused = QApplication::focusWidget();
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    // Keys reach the window only when the focused control did not take them: buttons, radio
+    // buttons and the check box take no typing; memos and lists do.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
         // A memo takes Escape for itself; everywhere else it presses the cancel button.
-        if (qobject_cast<QPlainTextEdit*>(focused) == nullptr) {
+        if (!TakesEscape(QApplication::focusWidget())) {
             Button2->click();
             return;
         }
     }
-    // An access key typed alone, while the focused control takes no typing.
-    if (event->modifiers() == Qt::NoModifier && event->text().size() == 1 &&
+    // An access key typed alone.
+    if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier) && event->text().size() == 1 &&
         event->text().at(0).isLetter()) {
-        const QChar letter = event->text().at(0).toLower();
-        const QList<QWidget*> pages = {fixpanel->isVisible() ? fixpanel : pnlDisplay, pnlDisplay};
-        for (QWidget* page : pages) {
-            for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-                if (!button->isVisible() || !button->isEnabled()) continue;
-                const QString text = button->text();
-                const int amp = text.indexOf(QLatin1Char('&'));
-                if (amp >= 0 && amp + 1 < text.size() && text.at(amp + 1).toLower() == letter) {
-                    button->click();
-                    return;
-                }
-            }
-        }
+        if (PressAccessKey(*this, event->text().at(0))) return;
     }
     QWidget::keyPressEvent(event);
 }

@@ -10,6 +10,9 @@ namespace toolkit {
 // mapped onto free fonts that Debian ships, of matching width and weight.
 void InstallFontSubstitutions();
 
+// The free fonts that stand in for a design family, best first.
+QStringList SubstitutesOf(const QString& family);
+
 // Points to pixels at the design's 96 dots per inch, and back.
 int PointsToPixels(int points);
 int PixelsToPoints(int pixels);
@@ -17,5 +20,11 @@ int PixelsToPoints(int pixels);
 // A font of the design: family, character height in pixels, weight and underline.
 QFont DesignFont(const QString& family, int pixelHeight, bool bold = false,
                  bool underline = false);
+
+// Gives `font` a design family together with the weight and width that the family implies:
+// Arial Black is always black, and its stand-in is widened to Arial Black's width.
+void SetDesignFamily(QFont& font, const QString& family);
+// Bold or regular, except that a black family stays black.
+void SetDesignWeight(QFont& font, bool bold);
 
 }  // namespace toolkit

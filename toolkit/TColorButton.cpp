@@ -1,8 +1,6 @@
 #include "toolkit/TColorButton.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "toolkit/Textures.h"
 
@@ -12,8 +10,19 @@ namespace {
 
 void DrawCaption(QPainter& painter, const QRect& area, const QString& text, const QColor& color,
                  bool enabled) {
+    // Centred, line by line; a disabled caption is dimmed, and so is its access key.
     painter.setPen(enabled ? color : color.darker(170));
     painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text);
+}
+
+// The dotted focus rectangle, in the caption's colour so that it shows on the dark texture.
+void DrawFocus(QPainter& painter, const QRect& area, const QColor& color) {
+    painter.save();
+    QPen pen(color, 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.restore();
 }
 
 }  // namespace
@@ -43,12 +52,7 @@ void TColorButton::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     DrawCaption(painter, face.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0),
                 text(), captionColor_, isEnabled());
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = face.adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (hasFocus()) DrawFocus(painter, face.adjusted(4, 4, -4, -4), captionColor_);
 }
 
 TShadowButton::TShadowButton(QWidget* parent) : QPushButton(parent) {
@@ -84,12 +88,7 @@ void TShadowButton::paintEvent(QPaintEvent*) {
     painter.drawRect(face.adjusted(1, 1, -1, -1));
     painter.setFont(font());
     DrawCaption(painter, face, text(), captionColor_, isEnabled());
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = face.adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (hasFocus()) DrawFocus(painter, face.adjusted(4, 4, -4, -4), captionColor_);
 }
 
 }  // namespace toolkit

@@ -2,27 +2,51 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace toolkit {
 
 namespace {
 
 const QColor kHighlight(255, 255, 255);
 const QColor kShadow(128, 128, 128);
+const QColor kFace(192, 192, 192);
 
-// One ring of `width` pixels round `r`, light above and left when raised.
-void DrawRing(QPainter& painter, QRect r, TBevel::Ring ring, int width) {
-    if (ring == TBevel::Ring::None) return;
-    const QColor topLeft = ring == TBevel::Ring::Raised ? kHighlight : kShadow;
-    const QColor bottomRight = ring == TBevel::Ring::Raised ? kShadow : kHighlight;
-    for (int i = 0; i < width; ++i) {
+// The colour of the top-left edges and of the bottom-right edges of a ring.
+std::pair<QColor, QColor> RingColors(TBevel::Ring ring) {
+    if (ring == TBevel::Ring::Raised) return {kHighlight, kShadow};
+    return {kShadow, kHighlight};
+}
+
+// One ring `width` pixels wide just inside `r`: light above and left when raised, dark there
+// when lowered.
+void DrawRing(QPainter& painter, const QRect& r, TBevel::Ring ring, int width) {
+    if (ring == TBevel::Ring::None || width <= 0) return;
+    const auto [topLeft, bottomRight] = RingColors(ring);
+    for (int i = 0; i < width && r.width() > 2 * i && r.height() > 2 * i; ++i) {
+        const QRect e = r.adjusted(i, i, -i, -i);
         painter.setPen(topLeft);
-        painter.drawLine(r.left(), r.top(), r.right(), r.top());
-        painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        painter.drawLine(e.left(), e.top(), e.right() - 1, e.top());
+        painter.drawLine(e.left(), e.top(), e.left(), e.bottom() - 1);
         painter.setPen(bottomRight);
-        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-        r.adjust(1, 1, -1, -1);
+        painter.drawLine(e.left(), e.bottom(), e.right(), e.bottom());
+        painter.drawLine(e.right(), e.top(), e.right(), e.bottom());
     }
+}
+
+// A rule line's ring: `width` pixels of its first colour, then `width` of its second, laid
+// across the rule starting `at` pixels from the edge. Returns where the ring ends.
+int DrawRuleRing(QPainter& painter, const QRect& r, bool horizontal, int at, TBevel::Ring ring,
+                 int width) {
+    if (ring == TBevel::Ring::None || width <= 0) return at;
+    const auto [first, second] = RingColors(ring);
+    for (const QColor& colour : {first, second}) {
+        const QRect band = horizontal ? QRect(r.left(), r.top() + at, r.width(), width)
+                                      : QRect(r.left() + at, r.top(), width, r.height());
+        painter.fillRect(band, colour);
+        at += width;
+    }
+    return at;
 }
 
 }  // namespace
@@ -38,24 +62,40 @@ void TBevel::SetLook(Shape shape, Ring inner, Ring outer, int bevelWidth, int bo
     update();
 }
 
+int TBevel::Thickness() const {
+    const auto ring = [this](Ring r) { return r == Ring::None ? 0 : bevelWidth_; };
+    if (shape_ == Shape::Frame) return ring(outer_) + borderWidth_ + ring(inner_);
+    return 2 * ring(outer_) + borderWidth_ + 2 * ring(inner_);
+}
+
 void TBevel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int ringWidth = std::max(1, bevelWidth_);
-    QRect r = rect();
-    switch (shape_) {
-        case Shape::TopLine:
-            r.setHeight(2 * ringWidth * 2 + borderWidth_);
-            break;
-        case Shape::LeftLine:
-            r.setWidth(2 * ringWidth * 2 + borderWidth_);
-            break;
-        case Shape::Frame:
-            break;
+    const QRect r = rect();
+    if (shape_ == Shape::Frame) {
+        // Outer ring, the border between the rings in the face colour, inner ring; the middle
+        // stays clear, so the frame shows what lies inside it.
+        DrawRing(painter, r, outer_, outer_ == Ring::None ? 0 : bevelWidth_);
+        const int outerWidth = outer_ == Ring::None ? 0 : bevelWidth_;
+        const QRect inside = r.adjusted(outerWidth, outerWidth, -outerWidth, -outerWidth);
+        for (int i = 0; i < borderWidth_; ++i) {
+            painter.setPen(kFace);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(inside.adjusted(i, i, -i - 1, -i - 1));
+        }
+        DrawRing(painter, inside.adjusted(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_),
+                 inner_, bevelWidth_);
+        return;
     }
-    DrawRing(painter, r, outer_, ringWidth);
-    r.adjust(ringWidth + borderWidth_, ringWidth + borderWidth_, -ringWidth - borderWidth_,
-             -ringWidth - borderWidth_);
-    DrawRing(painter, r, inner_, ringWidth);
+    // A rule: the outer ring's two bands along the edge, the border, then the inner ring's.
+    const bool horizontal = shape_ == Shape::TopLine;
+    int at = DrawRuleRing(painter, r, horizontal, 0, outer_, bevelWidth_);
+    if (borderWidth_ > 0) {
+        painter.fillRect(horizontal ? QRect(r.left(), r.top() + at, r.width(), borderWidth_)
+                                    : QRect(r.left() + at, r.top(), borderWidth_, r.height()),
+                         kFace);
+        at += borderWidth_;
+    }
+    DrawRuleRing(painter, r, horizontal, at, inner_, bevelWidth_);
 }
 
 TShape::TShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
@@ -92,8 +132,9 @@ void TImage::SetPicture(const QImage& image) {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
+    // Stretched pixel by pixel, as the design's platform stretched its pictures: the bands
+    // keep their edges.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect(), image_);
 }
 

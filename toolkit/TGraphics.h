@@ -6,7 +6,10 @@
 
 namespace toolkit {
 
-// A bevel: a rule line along one edge or a frame, each of its two rings raised or lowered.
+// A bevel: a rule line along its top or left edge, or a frame round its whole rect. It has an
+// outer and an inner ring, each raised or lowered (or absent), `bevelWidth` pixels wide, with
+// `borderWidth` pixels between them. A rule's ring is two bands along the line (light then
+// dark when raised: a ridge; dark then light when lowered: a groove).
 class TBevel : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +23,8 @@ public:
     Ring Outer() const { return outer_; }
     int BevelWidth() const { return bevelWidth_; }
     int BorderWidth() const { return borderWidth_; }
+    // Pixels across a rule line, or across one side of a frame.
+    int Thickness() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

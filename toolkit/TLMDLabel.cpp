@@ -21,10 +21,17 @@ void TLMDLabel::SetAutoSize(bool autoSize) {
 
 void TLMDLabel::FitToText() {
     if (!autoSize_) return;
+    // Sized to the unturned text at its offset, with room for the 3-D edges.
     const QFontMetrics metrics(font());
     const int extra = style_ == Style::Flat ? 0 : depth_ + 1;
     resize(metrics.horizontalAdvance(caption_) + offset_.x() + extra,
            metrics.height() + offset_.y() + extra);
+}
+
+int TLMDLabel::DrawnAngle(int degrees) {
+    int angle = degrees % 360;
+    if (angle < 0) angle += 360;
+    return angle;
 }
 
 void TLMDLabel::SetAngle(int degrees) {
@@ -40,6 +47,7 @@ void TLMDLabel::SetFontColor(const QColor& color) {
 void TLMDLabel::SetStyle(Style style, int depth) {
     style_ = style;
     depth_ = depth;
+    FitToText();
     update();
 }
 
@@ -51,6 +59,7 @@ void TLMDLabel::SetLightShadow(const QColor& light, const QColor& shadow) {
 
 void TLMDLabel::SetTextOffset(QPoint offset) {
     offset_ = offset;
+    FitToText();
     update();
 }
 
@@ -70,27 +79,34 @@ void TLMDLabel::paintEvent(QPaintEvent*) {
     if (caption_.isEmpty()) return;
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font());
-
-    // Angles above 360 draw as the angle less 360.
-    int angle = angle_ % 360;
-    if (angle < 0) angle += 360;
-    painter.translate(offset_);
-    painter.rotate(-angle);  // the design counts its angles counter-clockwise
     const int ascent = QFontMetrics(font()).ascent();
-    const QPoint base(0, angle == 0 ? ascent : ascent);
+    const int angle = DrawnAngle(angle_);
 
-    if (style_ != Style::Flat) {
-        const QColor first = style_ == Style::Raised ? light_ : shadow_;
-        const QColor second = style_ == Style::Raised ? shadow_ : light_;
-        for (int d = depth_; d >= 1; --d) {
-            painter.setPen(second);
-            painter.drawText(base + QPoint(d, d), caption_);
-        }
-        painter.setPen(first);
-        painter.drawText(base - QPoint(1, 1), caption_);
+    // The text's top-left corner sits at the text offset; the text turns about that corner,
+    // counter-clockwise. The 3-D edges are cast on the screen, whatever the angle: light from
+    // the top left, so raised text has its light edge above and left and its shadow `depth`
+    // pixels below and right; sunken text the other way round.
+    auto layer = [&](QPoint shift, const QColor& colour) {
+        painter.save();
+        painter.translate(offset_ + shift);
+        painter.rotate(-angle);
+        painter.setPen(colour);
+        painter.drawText(QPoint(0, ascent), caption_);
+        painter.restore();
+    };
+    if (style_ == Style::Raised) {
+        for (int d = depth_; d >= 1; --d) layer({d, d}, shadow_);
+        layer({-1, -1}, light_);
+    } else if (style_ == Style::Sunken) {
+        for (int d = depth_; d >= 1; --d) layer({-d, -d}, shadow_);
+        layer({1, 1}, light_);
     }
-    painter.setPen(fontColor_);
-    painter.drawText(base, caption_);
+    layer({0, 0}, fontColor_);
+}
+
+void TLMDLabel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FitToText();
 }
 
 void TLMDLabel::mousePressEvent(QMouseEvent* event) {

@@ -38,6 +38,8 @@ public:
     // Whether the label sizes itself to its text (unturned labels only).
     void SetAutoSize(bool autoSize);
     bool AutoSize() const { return autoSize_; }
+    // The angle at which `degrees` is drawn: 0 … 359 (450 draws as 90).
+    static int DrawnAngle(int degrees);
 
 Q_SIGNALS:
     void Click();
@@ -45,6 +47,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

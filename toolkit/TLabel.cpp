@@ -64,14 +64,14 @@ void TLabel::SetFontSize(int points) {
 
 void TLabel::SetFontName(const QString& family) {
     QFont f = font();
-    f.setFamily(family);
+    SetDesignFamily(f, family);
     setFont(f);
     FitToText();
 }
 
 void TLabel::SetFontStyle(bool bold, bool underline) {
     QFont f = font();
-    f.setBold(bold);
+    SetDesignWeight(f, bold);
     f.setUnderline(underline);
     setFont(f);
     FitToText();
