@@ -1,0 +1,204 @@
+#!/bin/bash
+# The sound cues as a listener hears them. A private PulseAudio server with a null sink takes
+# the program's sound; its monitor is recorded with parecord and the recording is read back
+# with sox. Each cue is a tone of its own pitch, so a band filter picks out one cue:
+#   intro.wav   300 Hz for 0.2 s, then 0.1 s of silence (so that each round can be counted)
+#   Zump.wav   2000 Hz for 0.5 s (the draw asks for zump.wav)
+#   the alert   880 Hz for 0.2 s (what a missing file gives; camera.wav is missing here)
+# It shows: the intro loop repeats during a draw and ends at the stop, the draw's 0.5 s end cue
+# is heard whole, a missing file gives the alert, nothing is heard with Sound unticked, and
+# without any sound server the program starts, shows no box, and draws.
+set -u
+. "$(dirname "$0")/lib.sh"
+e2e_skip_unless pulseaudio parecord pacat pactl sox
+e2e_init "$1"
+
+SND_DIR="$E2E_WORK/pulse"
+SND_PID=""
+SILENCE_PID=""
+REC_PID=""
+
+sound_cleanup() {
+    [ -n "$REC_PID" ] && kill -INT "$REC_PID" 2>/dev/null
+    [ -n "$SILENCE_PID" ] && kill "$SILENCE_PID" 2>/dev/null
+    [ -n "$SND_PID" ] && kill "$SND_PID" 2>/dev/null
+    e2e_cleanup
+}
+trap sound_cleanup EXIT
+
+# The private server: its own runtime folder and socket, no configuration of the machine's, no
+# autospawn. As root PulseAudio warns that it is meant for --system, and runs.
+start_server() {
+    mkdir -p "$SND_DIR"
+    chmod 700 "$SND_DIR"
+    printf 'autospawn = no\n' >"$SND_DIR/client.conf"
+    export PULSE_CLIENTCONFIG="$SND_DIR/client.conf"
+    export PULSE_SERVER="unix:$SND_DIR/native"
+    XDG_RUNTIME_DIR="$SND_DIR" HOME="$SND_DIR" pulseaudio -n --daemonize=no --use-pid-file=no \
+        --exit-idle-time=-1 --disallow-exit --realtime=no --high-priority=no \
+        --log-target=file:"$E2E_WORK/pulse.log" \
+        -L "module-null-sink sink_name=e2e rate=44100 channels=2" \
+        -L "module-native-protocol-unix auth-anonymous=1 socket=$SND_DIR/native" &
+    SND_PID=$!
+    for _ in $(seq 100); do
+        pactl info >/dev/null 2>&1 && break
+        kill -0 "$SND_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    pactl info >/dev/null 2>&1 || { cat "$E2E_WORK/pulse.log" >&2; e2e_fail "PulseAudio did not start"; }
+    # A silent stream keeps the sink running, so that the recording is one steady timeline.
+    pacat -p --latency-msec=20 --raw --rate=44100 --channels=2 --format=s16le /dev/zero &
+    SILENCE_PID=$!
+}
+
+stop_server() {
+    kill "$SILENCE_PID" "$SND_PID" 2>/dev/null
+    wait "$SILENCE_PID" "$SND_PID" 2>/dev/null
+    SILENCE_PID=""
+    SND_PID=""
+    unset PULSE_SERVER
+}
+
+# record_start FILE / record_stop: the sink's monitor into a wave file. The first moments of a
+# recording are lost, so the program is asked for nothing until a second has passed.
+record_start() {
+    parecord --latency-msec=20 -d e2e.monitor --file-format=wav "$1" &
+    REC_PID=$!
+    sleep 1
+}
+record_stop() {
+    sleep 0.3
+    kill -INT "$REC_PID" 2>/dev/null
+    wait "$REC_PID" 2>/dev/null
+    REC_PID=""
+}
+
+# segments FILE [SOX EFFECT ...]: "start end length" in seconds of every stretch louder than
+# a tenth of the cue's level after the effects; gaps under 30 ms are bridged, and clicks
+# (stretches under 20 ms, where a sound is cut off) are left out.
+segments() {
+    file=$1
+    shift
+    sox "$file" -c 1 -t dat - "$@" 2>/dev/null | awk -v thr=0.05 -v gap=0.03 '
+        /^;/ { next }
+        {
+            t = $1; v = $2 < 0 ? -$2 : $2
+            if (v <= thr) next
+            if (have && t - last >= gap) { put(); have = 0 }
+            if (!have) { s = t; have = 1 }
+            last = t
+        }
+        function put() { if (last - s >= 0.02) printf "%.3f %.3f %.3f\n", s, last, last - s }
+        END { if (have) put() }'
+}
+intro_band() { segments "$1" sinc -500; }
+zump_band() { segments "$1" sinc 1600-2400; }
+alert_band() { segments "$1" sinc 700-1100; }
+
+show() { sed 's/^/    /' <<<"$1" >&2; }
+
+# draw SIZE_BUTTON_Y: picks a size button by its place and runs a cup draw at "Default" speed.
+draw() {
+    e2e_click "$WIN" 515 "$1"
+    sleep 0.3
+    xdotool key --window "$WIN" alt+g
+    e2e_wait_window "[0-9]* Matches created" 30 >/dev/null || e2e_fail "the draw did not end"
+}
+
+# A fresh folder: the history, the two cue files; camera.wav stays missing.
+cd "$E2E_WORK" || exit 1
+: >lottnum.txt
+sox -n -r 44100 -c 1 -b 16 intro.wav synth 0.2 sine 300 fade 0.005 0.2 0.005 vol 0.5 pad 0 0.1
+sox -n -r 22050 -c 1 -b 16 Zump.wav synth 0.5 sine 2000 fade 0.005 0.5 0.005 vol 0.5
+cd - >/dev/null || exit 1
+
+start_server
+
+# --- Sound ticked: an 8-number draw (about 1.8 s of spinning), then Save to File -------------
+started=$(date +%s%N)
+e2e_start
+WIN=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
+with_server=$(( ($(date +%s%N) - started) / 1000000 ))
+record_start "$E2E_WORK/ticked.wav"
+draw 436
+sleep 0.8
+xdotool key --window "$WIN" alt+s
+sleep 0.5
+record_stop
+
+intro=$(intro_band "$E2E_WORK/ticked.wav")
+zump=$(zump_band "$E2E_WORK/ticked.wav")
+alert=$(alert_band "$E2E_WORK/ticked.wav")
+echo "intro rounds (start end length):"
+show "$intro"
+echo "zump:"
+show "$zump"
+echo "alert:"
+show "$alert"
+
+[ "$(wc -l <<<"$zump")" = 1 ] && [ -n "$zump" ] || e2e_fail "the end cue was not heard exactly once"
+read -r zump_start _ zump_length <<<"$zump"
+# Measured alike, the file itself gives the length a whole cue must have.
+read -r _ _ zump_file <<<"$(zump_band "$E2E_WORK/Zump.wav")"
+awk -v l="$zump_length" -v f="$zump_file" 'BEGIN { exit !(l >= f - 0.01 && l <= f + 0.01) }' ||
+    e2e_fail "the end cue was heard for $zump_length s of its $zump_file s"
+echo "ok: the 0.5 s end cue was heard whole: $zump_length s of its $zump_file s"
+
+# Whole rounds of 0.2 s, one every 0.3 s, all before the end cue: the loop ended at the stop
+# (the last round may be cut short by it).
+read -r _ _ round_file <<<"$(intro_band "$E2E_WORK/intro.wav")"
+awk -v z="$zump_start" -v f="$round_file" '
+    { n++; start[n] = $1; end[n] = $2; len[n] = $3 }
+    END {
+        whole = 0
+        for (i = 1; i <= n; i++) {
+            if (end[i] > z + 0.03) { print "a round sounds after the stop"; exit 1 }
+            if (len[i] >= f - 0.01 && len[i] <= f + 0.01) whole++
+            if (i > 1 && (start[i] - start[i - 1] < 0.27 || start[i] - start[i - 1] > 0.33)) {
+                print "rounds " i - 1 " and " i " are not 0.3 s apart"; exit 1
+            }
+        }
+        if (whole < 3) { print "only " whole " whole rounds of the intro"; exit 1 }
+        print "ok: the intro loop sounded " whole " whole rounds and ended at the stop"
+    }' <<<"$intro" || e2e_fail "the intro loop did not repeat until the stop"
+
+[ "$(wc -l <<<"$alert")" = 1 ] && [ -n "$alert" ] || e2e_fail "Save did not give the alert once"
+read -r alert_start _ alert_length <<<"$alert"
+awk -v a="$alert_start" -v z="$zump_start" -v l="$alert_length" \
+    'BEGIN { exit !(a > z + 0.5 && l >= 0.18 && l <= 0.22) }' ||
+    e2e_fail "the alert for the missing camera.wav was not heard whole after the end cue"
+echo "ok: Save with camera.wav missing gave the alert ($alert_length s)"
+
+# --- Sound unticked: Clear, another draw, Save: nothing at all is heard ----------------------
+xdotool key --window "$WIN" alt+u
+sleep 0.3
+record_start "$E2E_WORK/unticked.wav"
+xdotool key --window "$WIN" alt+c
+sleep 0.5
+draw 465
+sleep 0.3
+xdotool key --window "$WIN" alt+s
+sleep 0.5
+record_stop
+heard=$(segments "$E2E_WORK/unticked.wav")
+[ -z "$heard" ] || { show "$heard"; e2e_fail "something was heard with Sound unticked"; }
+echo "ok: with Sound unticked nothing was heard"
+xdotool key --window "$WIN" Escape 2>/dev/null  # the key-up may find the window gone
+e2e_wait_exit
+
+# --- No sound server at all -----------------------------------------------------------------
+stop_server
+export XDG_RUNTIME_DIR="$E2E_WORK/empty-runtime"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+started=$(date +%s%N)
+e2e_start
+WIN=$(e2e_wait_window "Pairwick") || e2e_fail "without a sound server the main window did not appear"
+without_server=$(( ($(date +%s%N) - started) / 1000000 ))
+draw 436
+xdotool search --onlyvisible --name "^         Generator\$" >/dev/null 2>&1 &&
+    e2e_fail "an error box appeared without a sound server"
+xdotool key --window "$WIN" Escape 2>/dev/null  # the key-up may find the window gone
+e2e_wait_exit
+printf 'ok: without a sound server the window came up in %d ms (with one: %d ms), no box, the draw ran\n' \
+    "$without_server" "$with_server"
