@@ -1,0 +1,124 @@
+#!/bin/bash
+# The draw–save–print–clear cycle of the real program under Xvfb, as a user works it: three
+# 4-number cup draws, each saved to Matches.txt, opened in the editor and cleared; then a
+# lottery draw saved to the history; Escape keeps the history. The editor is a stand-in
+# xdg-open first on PATH that notes what it was asked to open.
+set -u
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+
+# Design places (client coordinates) of the controls the user works.
+R4_AT="560 465"
+LOTTERY_AT="390 537"
+GENERATE_AT="385 312"
+CLEAR_AT="385 344"
+SAVE_AT="385 376"
+PRINT_AT="385 408"
+
+STANDIN="$E2E_WORK/bin"
+mkdir -p "$STANDIN"
+cat >"$STANDIN/xdg-open" <<EOF
+#!/bin/sh
+for a in "\$@"; do printf '[%s]\n' "\$a"; done >>"$E2E_WORK/opened.log"
+echo "stand-in xdg-open says this on stderr" >&2
+EOF
+chmod +x "$STANDIN/xdg-open"
+export PATH="$STANDIN:$PATH"
+: >"$E2E_WORK/lottnum.txt"
+
+click() { e2e_click "$win" $1; }
+
+# wait_until SECONDS COMMAND…: runs COMMAND every 0.1 s until it succeeds.
+wait_until() {
+    limit=$1
+    shift
+    i=0
+    until "$@"; do
+        [ "$i" -ge $((limit * 10)) ] && return 1
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+
+title_is() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
+opened_count() { [ -f "$E2E_WORK/opened.log" ] && wc -l <"$E2E_WORK/opened.log" || echo 0; }
+opened_more() { [ "$(opened_count)" -gt "$before" ]; }
+
+# check_matches: Matches.txt holds two CR LF lines "a v b" over a permutation of 1 … 4.
+check_matches() {
+    f="$E2E_WORK/Matches.txt"
+    [ -f "$f" ] || e2e_fail "Matches.txt was not written"
+    [ "$(tr -cd '\n' <"$f" | wc -c)" = 2 ] || e2e_fail "Matches.txt has not two lines: $(od -c "$f")"
+    [ "$(tr -cd '\r' <"$f" | wc -c)" = 2 ] || e2e_fail "Matches.txt lines do not end CR LF"
+    [ "$(tail -c 2 "$f" | od -An -tx1 | tr -d ' ')" = 0d0a ] || e2e_fail "last line does not end CR LF"
+    numbers=""
+    while IFS= read -r line; do
+        [[ $line =~ ^([1-4])\ v\ ([1-4])$'\r'$ ]] || e2e_fail "not a match line: '$line'"
+        numbers="$numbers ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+    done <"$f"
+    [ "$(echo $numbers | tr ' ' '\n' | sort | tr '\n' ' ')" = "1 2 3 4 " ] ||
+        e2e_fail "the matches are not a draw of 1 … 4:$numbers"
+    echo "$numbers"
+}
+
+e2e_start
+win=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
+sleep 0.3
+click "$R4_AT"
+
+for round in 1 2 3; do
+    click "$GENERATE_AT"
+    wait_until 30 title_is "2 Matches created" || e2e_fail "round $round: the draw did not finish"
+    click "$SAVE_AT"
+    wait_until 10 test -f "$E2E_WORK/Matches.txt" || e2e_fail "round $round: nothing saved"
+    sleep 0.3
+    numbers=$(check_matches) || exit 1
+    echo "round $round: drawn$numbers"
+
+    before=$(opened_count)
+    click "$PRINT_AT"
+    wait_until 10 opened_more || e2e_fail "round $round: no editor started"
+    [ "$(tail -n 1 "$E2E_WORK/opened.log")" = "[$E2E_WORK/Matches.txt]" ] ||
+        e2e_fail "round $round: the editor was asked for $(tail -n 1 "$E2E_WORK/opened.log")"
+
+    click "$CLEAR_AT"
+    wait_until 10 title_is "Pairwick" || e2e_fail "round $round: Clear did not restore the caption"
+    rm -f "$E2E_WORK/Matches.txt"
+done
+echo "ok: three cup cycles, each Matches.txt two CR LF lines of a 1 … 4 draw, editor opened, cleared"
+
+# The lottery: choose it, draw, and save once the draw has ended (Save is off until then).
+click "$LOTTERY_AT"
+wait_until 10 title_is "Lottery Numbers" || e2e_fail "choosing Lottery did not set the caption"
+click "$GENERATE_AT"
+saved() { [ -s "$E2E_WORK/lottnum.txt" ]; }
+i=0
+until saved; do
+    [ "$i" -ge 120 ] && e2e_fail "the lottery draw was never saved"
+    sleep 0.5
+    click "$SAVE_AT"
+    i=$((i + 1))
+done
+sleep 0.5
+click "$SAVE_AT"  # Save is off after a lottery save: the draw goes in once
+sleep 0.5
+h="$E2E_WORK/lottnum.txt"
+[ "$(wc -c <"$h")" = 19 ] || e2e_fail "the history is not one 17-character line: $(od -c "$h")"
+line=$(head -c 17 "$h")
+[[ $line =~ ^([0-9]{2} ){5}[0-9]{2}$ ]] || e2e_fail "not a lottery line: '$line'"
+[ "$(tail -c 2 "$h" | od -An -tx1 | tr -d ' ')" = 0d0a ] || e2e_fail "the line does not end CR LF"
+prev=0
+for n in $line; do
+    v=$((10#$n))
+    [ "$v" -gt "$prev" ] && [ "$v" -le 49 ] || e2e_fail "lottery numbers not ascending in 1 … 49: $line"
+    prev=$v
+done
+cp "$h" "$E2E_WORK/expected"
+echo "ok: lottery draw saved as '$line'"
+
+xdotool key --window "$win" Escape
+e2e_wait_exit
+cmp -s "$E2E_WORK/expected" "$h" || e2e_fail "the history changed at shutdown: $(od -c "$h")"
+grep -q "stand-in xdg-open" "$E2E_WORK/program.log" &&
+    e2e_fail "the editor's complaints reached the program's terminal"
+echo "ok: Escape kept the history"
