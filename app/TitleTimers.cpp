@@ -1,5 +1,4 @@
 #include <QColor>
-
 #include <algorithm>
 #include <cstdint>
 

@@ -118,12 +118,15 @@ const QStringList& TForm1::BuiltInText() {
     static const QStringList lines = {
         QStringLiteral("            A Program for Fixture Secretaries to create Cup draws etc."),
         QString(),
-        QStringLiteral("Choosing 128 numbers will generate 64 matches and so on right down to four "),
+        QStringLiteral(
+            "Choosing 128 numbers will generate 64 matches and so on right down to four "),
         QStringLiteral("numbers for the two semi finals."),
         QStringLiteral("Each draw can be saved to  a file named Matches.txt and printed out in "),
         QStringLiteral("Notepad."),
-        QStringLiteral("The Matches.txt file gets overwritten each time it is saved to-  so use Save as "),
-        QStringLiteral("from the Notepad File Menu if you need to save different draws to disk under "),
+        QStringLiteral(
+            "The Matches.txt file gets overwritten each time it is saved to-  so use Save as "),
+        QStringLiteral(
+            "from the Notepad File Menu if you need to save different draws to disk under "),
         QStringLiteral("different names."),
         QString(),
         QStringLiteral("For Weekly Fixtures click on the Weekly Button."),
@@ -182,7 +185,9 @@ void TForm1::RichEdit1KeyPress(QObject*, QChar& Key) {
     }
 }
 
-void TForm1::mwpopPopup(QObject*) { Close(); }
+void TForm1::mwpopPopup(QObject*) {
+    Close();
+}
 
 void TForm1::Close() {
     // A close asked for while the menu is up takes effect once the menu has gone.

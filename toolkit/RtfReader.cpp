@@ -7,7 +7,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -35,10 +34,10 @@ struct GroupState {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    int font = -1;        // font table number; -1: the document's default font
-    int color = 0;        // colour table index; 0 is the automatic colour
-    int halfPoints = 0;   // 0: the size of the box the text goes into
-    int uc = 1;           // fallback characters after \uN
+    int font = -1;       // font table number; -1: the document's default font
+    int color = 0;       // colour table index; 0 is the automatic colour
+    int halfPoints = 0;  // 0: the size of the box the text goes into
+    int uc = 1;          // fallback characters after \uN
     Qt::Alignment align = Qt::AlignLeft;
 };
 
@@ -54,44 +53,148 @@ struct RunKey {
 };
 
 enum class Word : std::uint8_t {
-    FontTable, ColorTable, SkipDestination,
-    Bold, Italic, Underline, UnderlineNone, Plain, Font, DefaultFont, FontSize, Color,
-    Red, Green, Blue,
-    Par, Line, Tab, Pard, AlignLeft, AlignRight, AlignCenter, AlignJustify,
-    Unicode, UnicodeSkip, Bin, AnsiCodePage, Ansi, Mac, Pc, Pca,
-    EmDash, EnDash, Bullet, LQuote, RQuote, LDblQuote, RDblQuote, EmSpace, EnSpace,
+    FontTable,
+    ColorTable,
+    SkipDestination,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Plain,
+    Font,
+    DefaultFont,
+    FontSize,
+    Color,
+    Red,
+    Green,
+    Blue,
+    Par,
+    Line,
+    Tab,
+    Pard,
+    AlignLeft,
+    AlignRight,
+    AlignCenter,
+    AlignJustify,
+    Unicode,
+    UnicodeSkip,
+    Bin,
+    AnsiCodePage,
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    EmDash,
+    EnDash,
+    Bullet,
+    LQuote,
+    RQuote,
+    LDblQuote,
+    RDblQuote,
+    EmSpace,
+    EnSpace,
 };
 
 const std::unordered_map<std::string_view, Word>& Words() {
     static const std::unordered_map<std::string_view, Word> words = [] {
         std::unordered_map<std::string_view, Word> w = {
-            {"fonttbl", Word::FontTable}, {"colortbl", Word::ColorTable},
-            {"b", Word::Bold}, {"i", Word::Italic}, {"ul", Word::Underline},
-            {"uld", Word::Underline}, {"uldb", Word::Underline}, {"ulw", Word::Underline},
-            {"ulth", Word::Underline}, {"uldash", Word::Underline}, {"ulwave", Word::Underline},
-            {"ulnone", Word::UnderlineNone}, {"plain", Word::Plain}, {"f", Word::Font},
-            {"deff", Word::DefaultFont}, {"fs", Word::FontSize}, {"cf", Word::Color},
-            {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue},
-            {"par", Word::Par}, {"sect", Word::Par}, {"page", Word::Par}, {"row", Word::Par},
-            {"line", Word::Line}, {"tab", Word::Tab}, {"cell", Word::Tab}, {"pard", Word::Pard},
-            {"ql", Word::AlignLeft}, {"qr", Word::AlignRight}, {"qc", Word::AlignCenter},
-            {"qj", Word::AlignJustify}, {"u", Word::Unicode}, {"uc", Word::UnicodeSkip},
-            {"bin", Word::Bin}, {"ansicpg", Word::AnsiCodePage}, {"ansi", Word::Ansi},
-            {"mac", Word::Mac}, {"pc", Word::Pc}, {"pca", Word::Pca},
-            {"emdash", Word::EmDash}, {"endash", Word::EnDash}, {"bullet", Word::Bullet},
-            {"lquote", Word::LQuote}, {"rquote", Word::RQuote}, {"ldblquote", Word::LDblQuote},
-            {"rdblquote", Word::RDblQuote}, {"emspace", Word::EmSpace},
+            {"fonttbl", Word::FontTable},
+            {"colortbl", Word::ColorTable},
+            {"b", Word::Bold},
+            {"i", Word::Italic},
+            {"ul", Word::Underline},
+            {"uld", Word::Underline},
+            {"uldb", Word::Underline},
+            {"ulw", Word::Underline},
+            {"ulth", Word::Underline},
+            {"uldash", Word::Underline},
+            {"ulwave", Word::Underline},
+            {"ulnone", Word::UnderlineNone},
+            {"plain", Word::Plain},
+            {"f", Word::Font},
+            {"deff", Word::DefaultFont},
+            {"fs", Word::FontSize},
+            {"cf", Word::Color},
+            {"red", Word::Red},
+            {"green", Word::Green},
+            {"blue", Word::Blue},
+            {"par", Word::Par},
+            {"sect", Word::Par},
+            {"page", Word::Par},
+            {"row", Word::Par},
+            {"line", Word::Line},
+            {"tab", Word::Tab},
+            {"cell", Word::Tab},
+            {"pard", Word::Pard},
+            {"ql", Word::AlignLeft},
+            {"qr", Word::AlignRight},
+            {"qc", Word::AlignCenter},
+            {"qj", Word::AlignJustify},
+            {"u", Word::Unicode},
+            {"uc", Word::UnicodeSkip},
+            {"bin", Word::Bin},
+            {"ansicpg", Word::AnsiCodePage},
+            {"ansi", Word::Ansi},
+            {"mac", Word::Mac},
+            {"pc", Word::Pc},
+            {"pca", Word::Pca},
+            {"emdash", Word::EmDash},
+            {"endash", Word::EnDash},
+            {"bullet", Word::Bullet},
+            {"lquote", Word::LQuote},
+            {"rquote", Word::RQuote},
+            {"ldblquote", Word::LDblQuote},
+            {"rdblquote", Word::RDblQuote},
+            {"emspace", Word::EmSpace},
             {"enspace", Word::EnSpace},
         };
         // Destinations whose content is not part of the text shown.
-        for (std::string_view d :
-             {"stylesheet", "info", "pict", "shppict", "nonshppict", "object", "objdata",
-              "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
-              "footerf", "footnote", "annotation", "atnid", "atnauthor", "fldinst", "comment",
-              "themedata", "colorschememapping", "datastore", "latentstyles", "listtable",
-              "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "filetbl", "revtbl",
-              "pntext", "pntxta", "pntxtb", "template", "docvar", "userprops", "xe", "tc",
-              "txe", "bkmkstart", "bkmkend", "listtext", "mmathPr", "pgdsctbl"}) {
+        for (std::string_view d : {"stylesheet",
+                                   "info",
+                                   "pict",
+                                   "shppict",
+                                   "nonshppict",
+                                   "object",
+                                   "objdata",
+                                   "header",
+                                   "headerl",
+                                   "headerr",
+                                   "headerf",
+                                   "footer",
+                                   "footerl",
+                                   "footerr",
+                                   "footerf",
+                                   "footnote",
+                                   "annotation",
+                                   "atnid",
+                                   "atnauthor",
+                                   "fldinst",
+                                   "comment",
+                                   "themedata",
+                                   "colorschememapping",
+                                   "datastore",
+                                   "latentstyles",
+                                   "listtable",
+                                   "listoverridetable",
+                                   "rsidtbl",
+                                   "generator",
+                                   "xmlnstbl",
+                                   "filetbl",
+                                   "revtbl",
+                                   "pntext",
+                                   "pntxta",
+                                   "pntxtb",
+                                   "template",
+                                   "docvar",
+                                   "userprops",
+                                   "xe",
+                                   "tc",
+                                   "txe",
+                                   "bkmkstart",
+                                   "bkmkend",
+                                   "listtext",
+                                   "mmathPr",
+                                   "pgdsctbl"}) {
             w.emplace(d, Word::SkipDestination);
         }
         return w;
@@ -99,8 +202,12 @@ const std::unordered_map<std::string_view, Word>& Words() {
     return words;
 }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -162,7 +269,9 @@ private:
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
     GroupState& State() { return stack_.back(); }
-    bool Skipping() const { return deepGroups_ > 0 || stack_.empty() || stack_.back().dest == Dest::Skip; }
+    bool Skipping() const {
+        return deepGroups_ > 0 || stack_.empty() || stack_.back().dest == Dest::Skip;
+    }
 
     void OpenGroup() {
         pendingFallback_ = 0;
@@ -250,7 +359,8 @@ private:
         const char* start = p_;
         while (p_ < end_ && IsLetter(*p_)) ++p_;
         // Control words have at most 32 letters; a longer one is no word this reader knows.
-        const std::string_view name(start, static_cast<size_t>(std::min<ptrdiff_t>(p_ - start, 33)));
+        const std::string_view name(start,
+                                    static_cast<size_t>(std::min<ptrdiff_t>(p_ - start, 33)));
 
         bool hasParam = false;
         bool negative = false;
@@ -590,8 +700,8 @@ private:
 
 bool IsRtf(const QByteArray& bytes) {
     qsizetype i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' ||
-                                bytes[i] == '\n')) {
+    while (i < bytes.size() &&
+           (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n')) {
         ++i;
     }
     return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");

@@ -1,0 +1,366 @@
+// The help window: its content (built-in, plain help.txt, RTF help.txt), its place and look,
+// the modal showing that holds the command that asked for it, and its ways of closing.
+
+// Mouse events go through the window system, as a user's do: modal blocking applies, and a
+// right button press asks for the context menu.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+
+#include "TestSupport.h"
+#include "app/genhelp.h"
+#include "toolkit/Application.h"
+
+using namespace testsupport;
+
+namespace {
+
+const QString kTitle = QStringLiteral("         Generator");
+const QColor kBackground(223, 198, 93);
+const QByteArray kThreeLines = "Line one\r\nLine two\r\nLine three\r\n";
+
+// The instructions a user sees when no help file is there, line by line.
+const QStringList kBuiltIn = {
+    "            A Program for Fixture Secretaries to create Cup draws etc.",
+    "",
+    "Choosing 128 numbers will generate 64 matches and so on right down to four ",
+    "numbers for the two semi finals.",
+    "Each draw can be saved to  a file named Matches.txt and printed out in ",
+    "Notepad.",
+    "The Matches.txt file gets overwritten each time it is saved to-  so use Save as ",
+    "from the Notepad File Menu if you need to save different draws to disk under ",
+    "different names.",
+    "",
+    "For Weekly Fixtures click on the Weekly Button.",
+    "",
+    "Use the Teams Dropdown List to select the Number of teams in League.",
+    "Next, click on the Generate Button.  The Week One Button soon becomes ",
+    "enabled.",
+    "Click on it to place the First Week's fixtures on the Memoboard.",
+    "",
+    "Choose Print to copy these Fixtures to the Fixtures.txt file in Notepad.",
+    "Where they can be Printed out or Saved to Disk by choosing Save as from",
+    "the File Menu.",
+    "Exit Notepad and return to the Pairwick Program.",
+    "Click on  the Clear Button to empty the Memoboard etc.",
+    "Now choose Week02 from the Weeks dropdown List, then click on the Next",
+    "Week Button.  The Second Weeks Matches are Generated and Copied to the",
+    "Memoboard.  Follow the same procedure as before to Print etc.",
+    "",
+    "",
+    "The last number generated in each draw can, perhaps, be used as a method ",
+    "for raising funds for the Sports organisation.",
+    "",
+    "The Program also Generates 6 Random Lottery Numbers.  Good Luck.",
+    "These numbers are saved to a file name Lottnum.txt",
+    "",
+};
+
+QStringList Lines(const QTextEdit* box) {
+    QStringList lines;
+    for (QTextBlock b = box->document()->firstBlock(); b.isValid(); b = b.next()) lines << b.text();
+    return lines;
+}
+
+QTextCharFormat FormatOfWord(const QTextEdit* box, const QString& word) {
+    const QTextCursor found = box->document()->find(word, 0, QTextDocument::FindCaseSensitively);
+    if (found.isNull()) return {};
+    QTextCursor at(box->document());
+    at.setPosition(found.selectionStart() + 1);
+    return at.charFormat();
+}
+
+// Presses Help while `during` is scheduled to run once the help window is up and modal; a
+// window that `during` leaves open is closed after it. Returns once Help has returned.
+// `ranWhileWaiting` tells whether `during` ran while Help had not yet returned.
+void PressHelp(Window& w, const std::function<void()>& during, bool* ranWhileWaiting = nullptr) {
+    bool returned = false;
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (ran || !w.help->isVisible() || QApplication::activeModalWidget() != w.help.get()) {
+            return;
+        }
+        ran = true;
+        poll.stop();
+        if (ranWhileWaiting != nullptr) *ranWhileWaiting = !returned;
+        during();
+        if (w.help->isVisible()) w.help->Close();
+    });
+    poll.start();
+    w->ColorButton2Click(w->ColorButton2);
+    returned = true;
+    // A help window that did not wait: give the poll its chance, then close it.
+    if (!ran) {
+        QTest::qWait(50);
+        if (w.help->isVisible()) w.help->Close();
+    }
+}
+
+}  // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        work_ = std::make_unique<TempWorkDir>();
+        WriteFile("lottnum.txt", "");
+    }
+    void cleanup() { work_.reset(); }
+
+    void withoutHelpFile_data() {
+        QTest::addColumn<bool>("directory");
+        QTest::newRow("missing") << false;
+        QTest::newRow("a folder in its place") << true;
+    }
+    void withoutHelpFile() {
+        QFETCH(bool, directory);
+        if (directory) QVERIFY(QDir().mkdir("help.txt"));
+        ModalAnswerer boxes;
+        toolkit::RecordingSoundPlayer sound;
+        toolkit::RecordingEditorLauncher editor;
+        TfrmLottery form(sound, editor);
+        TForm1 help(&form);
+        QCOMPARE(boxes.seen, QStringList{kTitle + "|Cannot open file help.txt."});
+        QCOMPARE(Lines(help.RichEdit1), kBuiltIn);
+        QCOMPARE(help.RichEdit1->document()->blockCount(), 33);
+        QVERIFY(!help.isVisible());
+    }
+
+    void plainHelpFile() {
+        // Single-byte text, any line ends, found whatever the case of its name.
+        WriteFile("HELP.TXT", "First line\r\n  indented  \nthird\rcaf\xe9\r\n");
+        ModalAnswerer boxes;
+        Window w;
+        QCOMPARE(boxes.seen, QStringList());
+        QCOMPARE(Lines(w.help->RichEdit1),
+                 (QStringList{"First line", "  indented  ", "third", QString::fromUtf8("café")}));
+    }
+
+    void rtfHelpFile() {
+        WriteFile("help.txt",
+                  R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}{\colortbl;\red0\green0\blue255;})"
+                  R"(Use the {\b Generate} button.\par {\cf1 Blue} note, {\i caf\'e9}.})");
+        ModalAnswerer boxes;
+        Window w;
+        QCOMPARE(boxes.seen, QStringList());
+        QCOMPARE(Lines(w.help->RichEdit1),
+                 (QStringList{"Use the Generate button.", QString::fromUtf8("Blue note, café.")}));
+        QCOMPARE(FormatOfWord(w.help->RichEdit1, "Generate").fontWeight(), int(QFont::Bold));
+        QCOMPARE(FormatOfWord(w.help->RichEdit1, "button").fontWeight(), int(QFont::Normal));
+        QCOMPARE(FormatOfWord(w.help->RichEdit1, "Blue").foreground().color(), QColor(0, 0, 255));
+        QVERIFY(FormatOfWord(w.help->RichEdit1, QString::fromUtf8("café")).fontItalic());
+    }
+
+    void helpFileReadOnceAtCreation() {
+        WriteFile("help.txt", "Before\r\n");
+        Window w;
+        WriteFile("help.txt", "After\r\n");
+        PressHelp(w, [] {});
+        QCOMPARE(Lines(w.help->RichEdit1), QStringList{"Before"});
+    }
+
+    void placeSizeAndLook() {
+        WriteFile("help.txt", "Short\r\n");
+        Window w;
+        w->move(300, 220);  // wherever the main window is
+        bool ran = false;
+        PressHelp(w, [&] {
+            ran = true;
+            TForm1& h = *w.help;
+            QCOMPARE(h.objectName(), QStringLiteral("Form1"));
+            QCOMPARE(h.pos(), QPoint(113, 75));
+            QCOMPARE(h.size(), QSize(798, 574));
+            QCOMPARE(h.minimumSize(), h.maximumSize());
+            QCOMPARE(h.windowTitle(), QString(12, QLatin1Char(' ')));
+            const Qt::WindowFlags flags = h.windowFlags();
+            QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(h.RichEdit1->objectName(), QStringLiteral("RichEdit1"));
+            QCOMPARE(h.RichEdit1->geometry(), QRect(0, 0, 798, 574));
+            QVERIFY(h.RichEdit1->isReadOnly());
+            QCOMPARE(h.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QVERIFY(h.RichEdit1->verticalScrollBar()->isVisible());
+            QCOMPARE(h.RichEdit1->font().family(), QStringLiteral("Verdana"));
+            QCOMPARE(h.RichEdit1->font().pixelSize(), 19);
+            QVERIFY(!h.RichEdit1->font().bold());
+            QCOMPARE(h.RichEdit1->palette().color(QPalette::Base), kBackground);
+            const QImage shot = h.RichEdit1->viewport()->grab().toImage();
+            QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() / 2).rgb(), kBackground.rgb());
+            QCOMPARE(QApplication::focusWidget(), h.RichEdit1);
+        });
+        QVERIFY(ran);
+    }
+
+    void backgroundSetAtEveryShow() {
+        Window w;
+        PressHelp(w, [] {});
+        QPalette other = w.help->RichEdit1->palette();
+        other.setColor(QPalette::Base, Qt::white);
+        w.help->RichEdit1->setPalette(other);
+        QColor shown;
+        PressHelp(w, [&] { shown = w.help->RichEdit1->palette().color(QPalette::Base); });
+        QCOMPARE(shown, kBackground);
+    }
+
+    void modalHoldsTheCommand() {
+        Window w;
+        bool ranWhileWaiting = false;
+        bool modal = false;
+        bool exitIgnored = false;
+        PressHelp(
+            w,
+            [&] {
+                modal = QApplication::activeModalWidget() == w.help.get() && w.help->isModal();
+                // A click on Exit of the main window goes nowhere while the help is up.
+                QTest::mouseClick(w->ColorButton1, Qt::LeftButton);
+                QTest::qWait(20);
+                exitIgnored = w->isVisible() && !toolkit::Application::Terminated();
+                QTest::keyClick(w.help->RichEdit1, Qt::Key_Escape);
+            },
+            &ranWhileWaiting);
+        QVERIFY(ranWhileWaiting);
+        QVERIFY(modal);
+        QVERIFY(exitIgnored);
+        QVERIFY(!w.help->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), w.form.get());
+        QVERIFY(!toolkit::Application::Terminated());
+    }
+
+    void runningCommandWaits() {
+        // A command that pumps messages between its steps, as a draw does, presses Help in
+        // the middle: no further step runs until the help window has been closed.
+        Window w;
+        int steps = 0;
+        int stepsWhenShown = -1;
+        int stepsWhenClosed = -1;
+        QTimer::singleShot(10, w.form.get(), [&] { w->ColorButton2Click(w->ColorButton2); });
+        QTimer watcher;
+        int polls = 0;
+        QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
+            if (!w.help->isVisible()) return;
+            if (stepsWhenShown < 0) stepsWhenShown = steps;
+            if (++polls < 10) return;
+            stepsWhenClosed = steps;
+            watcher.stop();
+            QTest::keyClick(w.help->RichEdit1, Qt::Key_Escape);
+        });
+        watcher.start(5);
+        QElapsedTimer guard;  // only against a hang; the test does not measure time
+        guard.start();
+        while ((stepsWhenClosed < 0 || steps < stepsWhenClosed + 3) && guard.elapsed() < 20'000) {
+            toolkit::Application::ProcessMessages();
+            QTest::qSleep(1);
+            ++steps;
+        }
+        QVERIFY(stepsWhenShown >= 0);
+        QCOMPARE(stepsWhenClosed, stepsWhenShown);
+        QVERIFY(steps > stepsWhenClosed);
+        QVERIFY(!w.help->isVisible());
+    }
+
+    void escapeClosesOtherKeysBrowse() {
+        WriteFile("help.txt", kThreeLines);
+        Window w;
+        QString textAfterTyping;
+        int caretAfterDown = -1;
+        bool selected = false;
+        bool stillShown = false;
+        PressHelp(w, [&] {
+            QTest::keyClick(w.help->RichEdit1, Qt::Key_X);
+            textAfterTyping = w.help->RichEdit1->toPlainText();
+            QTest::keyClick(w.help->RichEdit1, Qt::Key_Down);
+            caretAfterDown = w.help->RichEdit1->textCursor().position();
+            QTest::keyClick(w.help->RichEdit1, Qt::Key_Down, Qt::ShiftModifier);
+            selected = w.help->RichEdit1->textCursor().hasSelection();
+            stillShown = w.help->isVisible();
+            QTest::keyClick(w.help->RichEdit1, Qt::Key_Escape);
+        });
+        QCOMPARE(textAfterTyping, QStringLiteral("Line one\nLine two\nLine three"));
+        QVERIFY(caretAfterDown > 0);
+        QVERIFY(selected);
+        QVERIFY(stillShown);
+        QVERIFY(!w.help->isVisible());
+        QVERIFY(w->isVisible());
+        QVERIFY(!toolkit::Application::Terminated());
+    }
+
+    void caretAtStartOnFocus() {
+        WriteFile("help.txt", kThreeLines);
+        Window w;
+        PressHelp(w, [&] {
+            QTest::keyClick(w.help->RichEdit1, Qt::Key_End,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+        });
+        int position = -1;
+        bool selection = true;
+        PressHelp(w, [&] {
+            position = w.help->RichEdit1->textCursor().position();
+            selection = w.help->RichEdit1->textCursor().hasSelection();
+        });
+        QCOMPARE(position, 0);
+        QVERIFY(!selection);
+    }
+
+    void rightClickClosesOnceTheMenuHasGone_data() {
+        QTest::addColumn<bool>("pick");
+        QTest::newRow("Close picked") << true;
+        QTest::newRow("menu dismissed") << false;
+    }
+    void rightClickClosesOnceTheMenuHasGone() {
+        QFETCH(bool, pick);
+        Window w;
+        QString menuName;
+        QStringList items;
+        QStringList itemNames;
+        bool shownWithMenu = false;
+        bool shownAfterMenu = true;
+        PressHelp(w, [&] {
+            QTimer menuAnswerer;
+            QObject::connect(&menuAnswerer, &QTimer::timeout, &menuAnswerer, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu == nullptr) return;
+                menuAnswerer.stop();
+                menuName = menu->objectName();
+                for (QAction* a : menu->actions()) {
+                    items << a->text();
+                    itemNames << a->objectName();
+                }
+                shownWithMenu = w.help->isVisible();
+                if (pick && !menu->actions().isEmpty()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(menu->actions().first()).center());
+                } else {
+                    QTest::keyClick(menu, Qt::Key_Escape);
+                }
+            });
+            menuAnswerer.start(5);
+            QTest::mouseClick(w.help->RichEdit1->viewport(), Qt::RightButton, {}, QPoint(60, 40));
+            shownAfterMenu = w.help->isVisible();
+        });
+        QCOMPARE(menuName, QStringLiteral("mwpop"));
+        QCOMPARE(items, QStringList{"Close"});
+        QCOMPARE(itemNames, QStringList{"Close1"});
+        QVERIFY(shownWithMenu);
+        QVERIFY(!shownAfterMenu);
+        QVERIFY(!w.help->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), w.form.get());
+    }
+
+private:
+    std::unique_ptr<TempWorkDir> work_;
+};
+
+PAIRWICK_TEST_MAIN(TestHelp)
+#include "window-help.moc"

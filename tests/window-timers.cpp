@@ -1,0 +1,177 @@
+// The hidden title label and its two timers, with the ticks driven directly: the angle and
+// colour sequence of Timer1, the climb of Timer2 and the window caption that follows it.
+
+#include <QTest>
+#include <climits>
+
+#include "TestSupport.h"
+
+using namespace testsupport;
+
+namespace {
+
+const QColor kFuchsia(255, 0, 255);
+const QColor kRed(255, 0, 0);
+
+void Tick1(TfrmLottery& f) {
+    f.Timer1Timer(f.Timer1);
+}
+void Tick2(TfrmLottery& f) {
+    f.Timer2Timer(f.Timer2);
+}
+
+}  // namespace
+
+class TestTimers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        work_ = std::make_unique<TempWorkDir>();
+        WriteFile("lottnum.txt", "");
+    }
+    void cleanup() { work_.reset(); }
+
+    void angleAndColourContinueAcrossDraws() {
+        Window w;
+        TfrmLottery& f = *w.form;
+        QCOMPARE(f.TitleAngle, 0);
+        QCOMPARE(f.turner->FontColor(), kFuchsia);
+        // Angles the label is given, and TitleAngle after each tick; the end of the first
+        // draw (angle 320, left 42) comes after the seventh tick and resets neither.
+        const int angles[] = {90, 180, 270, 360, 450, 135, 225, 315, 405, 135, 225, 315, 405};
+        const int fields[] = {90, 180, 270, 360, 45, 135, 225, 315, 45, 135, 225, 315, 45};
+        for (int i = 0; i < 13; ++i) {
+            if (i == 7) {
+                f.turner->SetAngle(320);
+                f.turner->move(42, f.turner->y());
+            }
+            Tick1(f);
+            QCOMPARE(f.turner->Angle(), angles[i]);
+            QCOMPARE(f.TitleAngle, fields[i]);
+            QCOMPARE(f.turner->FontColor(), i % 2 == 0 ? kRed : kFuchsia);
+        }
+        QVERIFY(!f.turner->isVisible());
+    }
+
+    void captionFollowsTheLabel_data() {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("silentTicks");  // ticks before the caption follows
+        QTest::newRow("from the design top 72: the eleventh tick") << 72 << 10;
+        QTest::newRow("-191 reaches -220 at once") << -191 << 0;
+        QTest::newRow("-190 stops at -219 first") << -190 << 1;
+        QTest::newRow("already far out") << -5000 << 0;
+    }
+    void captionFollowsTheLabel() {
+        QFETCH(int, top);
+        QFETCH(int, silentTicks);
+        Window w;
+        TfrmLottery& f = *w.form;
+        f.turner->SetCaption(QStringLiteral("64 Matches created"));
+        f.turner->move(42, top);
+        f.setWindowTitle(QStringLiteral("set on the window"));
+        for (int i = 1; i <= silentTicks; ++i) {
+            Tick2(f);
+            QCOMPARE(f.turner->pos(), QPoint(42 - 32 * i, top - 29 * i));
+            QCOMPARE(f.windowTitle(), QStringLiteral("set on the window"));
+        }
+        Tick2(f);
+        QCOMPARE(f.turner->pos(),
+                 QPoint(42 - 32 * (silentTicks + 1), top - 29 * (silentTicks + 1)));
+        QCOMPARE(f.windowTitle(), QStringLiteral("64 Matches created"));
+    }
+
+    void afterA128DrawTheCaptionStays() {
+        // The end of a draw: the label's caption and the window caption both carry the status,
+        // the label sits at left 42 at its old top; 1.1 s of ticks later nothing else shows.
+        Window w;
+        TfrmLottery& f = *w.form;
+        f.turner->SetCaption(QStringLiteral("64 Matches created"));
+        f.setWindowTitle(QStringLiteral("64 Matches created"));
+        f.turner->move(42, 72);
+        for (int i = 0; i < 11; ++i) {
+            Tick2(f);
+            QCOMPARE(f.windowTitle(), QStringLiteral("64 Matches created"));
+        }
+        QVERIFY(f.turner->y() <= -220);
+    }
+
+    void windowCaptionReplacedOnTheNextTick() {
+        Window w;
+        TfrmLottery& f = *w.form;
+        f.turner->SetCaption(QStringLiteral("Pairwick"));
+        f.turner->move(-300, -300);
+        Tick2(f);
+        f.setWindowTitle(QStringLiteral("Eight Teams"));
+        Tick2(f);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Pairwick"));
+        // A new caption given to the label shows on the next tick.
+        f.turner->SetCaption(QStringLiteral("Lottery Numbers"));
+        Tick2(f);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Lottery Numbers"));
+    }
+
+    void longRunKeepsFollowing_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("at the edge of the int range") << INT_MIN + 10 << INT_MIN + 5;
+        QTest::newRow("left at the edge only") << INT_MIN << -1000;
+        QTest::newRow("top at the edge only") << -1000 << INT_MIN;
+    }
+    void longRunKeepsFollowing() {
+        // Months of ticks put the label this far out; it must neither wrap round to a positive
+        // place nor stop the caption from following.
+        QFETCH(int, left);
+        QFETCH(int, top);
+        Window w;
+        TfrmLottery& f = *w.form;
+        f.turner->SetCaption(QStringLiteral("2 Matches created"));
+        f.turner->move(left, top);
+        for (int i = 0; i < 1000; ++i) {
+            f.setWindowTitle(QStringLiteral("set on the window"));
+            Tick2(f);
+            QVERIFY(f.turner->y() <= -220);
+            QVERIFY(f.turner->x() < 0);
+            QCOMPARE(f.windowTitle(), QStringLiteral("2 Matches created"));
+        }
+    }
+
+    void longRunFromTheDesignPlace() {
+        // Several hours of ticks from top 72: the label keeps climbing or holds its place far
+        // out, and the caption follows on every tick.
+        Window w;
+        TfrmLottery& f = *w.form;
+        f.turner->SetCaption(QStringLiteral("16 Matches created"));
+        f.turner->move(42, 72);
+        for (int i = 0; i < 11; ++i) Tick2(f);
+        int previousTop = f.turner->y();
+        for (int i = 0; i < 100'000; ++i) {
+            Tick2(f);
+            if (f.turner->y() > previousTop) QFAIL("the label moved down");
+            previousTop = f.turner->y();
+        }
+        QVERIFY(previousTop <= -220);
+        f.setWindowTitle(QString());
+        Tick2(f);
+        QCOMPARE(f.windowTitle(), QStringLiteral("16 Matches created"));
+    }
+
+    void timersTickThroughTheirHandlers() {
+        Window w;
+        TfrmLottery& f = *w.form;
+        QVERIFY(!f.Timer1->isActive());
+        QVERIFY(!f.Timer2->isActive());
+        const int top = f.turner->y();
+        f.Timer1->SetEnabled(true);
+        f.Timer2->SetEnabled(true);
+        QTRY_VERIFY(f.TitleAngle != 0);
+        QTRY_VERIFY(f.turner->y() < top);
+        f.Timer1->SetEnabled(false);
+        f.Timer2->SetEnabled(false);
+    }
+
+private:
+    std::unique_ptr<TempWorkDir> work_;
+};
+
+PAIRWICK_TEST_MAIN(TestTimers)
+#include "window-timers.moc"
