@@ -3,7 +3,6 @@
 
 #include <QTest>
 #include <QWidget>
-
 #include <memory>
 
 #include "TestSupport.h"
@@ -63,12 +62,19 @@ private Q_SLOTS:
     void invariantCheckCatchesCorruption_data() {
         QTest::addColumn<QString>("corruption");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("team twice in a week") << "duplicate" << R"(league "08" Week02 is not a permutation of 1 … 8)";
-        QTest::newRow("pairing repeated") << "repeat" << R"(league "08" Week02 repeats 1 v 2)";
-        QTest::newRow("pairings missing") << "repeat" << R"(league "08" has 26 distinct pairings, not 28)";
-        QTest::newRow("week one opening") << "opening" << R"(league "10" Week01 does not open with 1 v 2)";
-        QTest::newRow("week missing") << "drop" << R"(league "12" has 10 weeks, not 11)";
-        QTest::newRow("team always first") << "home" << R"(league "14": team 1 is named first 13 times)";
+        QTest::newRow("team twice in a week")
+            << "duplicate"
+            << R"(league "08" Week02 is not a permutation of 1 … 8)";
+        QTest::newRow("pairing repeated") << "repeat"
+                                          << R"(league "08" Week02 repeats 1 v 2)";
+        QTest::newRow("pairings missing") << "repeat"
+                                          << R"(league "08" has 26 distinct pairings, not 28)";
+        QTest::newRow("week one opening") << "opening"
+                                          << R"(league "10" Week01 does not open with 1 v 2)";
+        QTest::newRow("week missing") << "drop"
+                                      << R"(league "12" has 10 weeks, not 11)";
+        QTest::newRow("team always first") << "home"
+                                           << R"(league "14": team 1 is named first 13 times)";
     }
     void invariantCheckCatchesCorruption() {
         QFETCH(QString, corruption);
@@ -77,7 +83,8 @@ private Q_SLOTS:
         if (corruption == "duplicate") {
             Find(tables, "08")->rows[1][1] = 1;  // 1 3 2 8 … becomes 1 1 2 8 …
         } else if (corruption == "repeat") {
-            std::swap(Find(tables, "08")->rows[1][1], Find(tables, "08")->rows[1][2]);  // 1 v 2, 3 v 8
+            std::swap(Find(tables, "08")->rows[1][1],
+                      Find(tables, "08")->rows[1][2]);  // 1 v 2, 3 v 8
         } else if (corruption == "opening") {
             auto& row = Find(tables, "10")->rows[0];
             std::swap(row[0], row[2]);
@@ -101,7 +108,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("matches");
         const auto Row = [](const char* size, const char* week, const char* matches) {
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(size, week)))
-                << QString::fromLatin1(size) << QString::fromLatin1(week) << QString::fromUtf8(matches);
+                << QString::fromLatin1(size) << QString::fromLatin1(week)
+                << QString::fromUtf8(matches);
         };
         Row("08", "Week01", "1 v 2, 3 v 7, 4 v 6, 5 v 8");
         Row("08", "Week02", "1 v 3, 2 v 8, 6 v 5, 7 v 4");
@@ -175,33 +183,53 @@ private Q_SLOTS:
         QTest::addColumn<QString>("leagueSize");
         QTest::addColumn<QString>("week");
         QTest::addColumn<QString>("captions");
-        QTest::newRow("08 week one") << true << "08" << "Week01"
+        QTest::newRow("08 week one") << true << "08"
+                                     << "Week01"
                                      << "1 2 3 7 4 6 5 8 m9 m10 m11 m12 m13 m14 m15 m16";
-        QTest::newRow("10 week one") << true << "10" << "Week01"
+        QTest::newRow("10 week one") << true << "10"
+                                     << "Week01"
                                      << "1 2 3 9 4 8 5 7 10 6 m11 m12 m13 m14 m15 m16";
-        QTest::newRow("12 week one") << true << "12" << "Week01"
+        QTest::newRow("12 week one") << true << "12"
+                                     << "Week01"
                                      << "1 2 3 11 4 10 5 9 6 8 12 7 m13 m14 m15 m16";
-        QTest::newRow("14 week one") << true << "14" << "Week01"
+        QTest::newRow("14 week one") << true << "14"
+                                     << "Week01"
                                      << "1 2 3 14 4 13 5 12 6 11 7 10 9 8 m15 m16";
-        QTest::newRow("16 week one") << true << "16" << "Week01"
+        QTest::newRow("16 week one") << true << "16"
+                                     << "Week01"
                                      << "1 2 3 15 4 9 5 14 6 13 7 12 8 11 16 10";
-        QTest::newRow("08 Week02") << false << "08" << "Week02"
+        QTest::newRow("08 Week02") << false << "08"
+                                   << "Week02"
                                    << "1 3 2 8 6 5 7 4 m9 m10 m11 m12 m13 m14 m15 m16";
-        QTest::newRow("16 Week15") << false << "16" << "Week15"
+        QTest::newRow("16 Week15") << false << "16"
+                                   << "Week15"
                                    << "10 8 11 7 12 6 13 5 14 4 9 3 15 2 16 1";
-        QTest::newRow("week one group has no Week02") << true << "08" << "Week02" << kUntouched;
-        QTest::newRow("later group has no Week01") << false << "16" << "Week01" << kUntouched;
-        QTest::newRow("08 has no Week09") << false << "08" << "Week09" << kUntouched;
-        QTest::newRow("14 has no Week14") << false << "14" << "Week14" << kUntouched;
-        QTest::newRow("no Week16") << false << "16" << "Week16" << kUntouched;
-        QTest::newRow("size without leading zero") << true << "8" << "Week01" << kUntouched;
-        QTest::newRow("size with trailing blank") << false << "10 " << "Week02" << kUntouched;
-        QTest::newRow("empty size, week one") << true << "" << "Week01" << kUntouched;
-        QTest::newRow("empty size, later week") << false << "" << "Week05" << kUntouched;
-        QTest::newRow("week in small letters") << false << "12" << "week03" << kUntouched;
-        QTest::newRow("week with one digit") << false << "12" << "Week3" << kUntouched;
-        QTest::newRow("week with trailing blank") << true << "12" << "Week01 " << kUntouched;
-        QTest::newRow("empty week") << true << "12" << "" << kUntouched;
+        QTest::newRow("week one group has no Week02") << true << "08"
+                                                      << "Week02" << kUntouched;
+        QTest::newRow("later group has no Week01") << false << "16"
+                                                   << "Week01" << kUntouched;
+        QTest::newRow("08 has no Week09") << false << "08"
+                                          << "Week09" << kUntouched;
+        QTest::newRow("14 has no Week14") << false << "14"
+                                          << "Week14" << kUntouched;
+        QTest::newRow("no Week16") << false << "16"
+                                   << "Week16" << kUntouched;
+        QTest::newRow("size without leading zero") << true << "8"
+                                                   << "Week01" << kUntouched;
+        QTest::newRow("size with trailing blank") << false << "10 "
+                                                  << "Week02" << kUntouched;
+        QTest::newRow("empty size, week one") << true << ""
+                                              << "Week01" << kUntouched;
+        QTest::newRow("empty size, later week") << false << ""
+                                                << "Week05" << kUntouched;
+        QTest::newRow("week in small letters") << false << "12"
+                                               << "week03" << kUntouched;
+        QTest::newRow("week with one digit") << false << "12"
+                                             << "Week3" << kUntouched;
+        QTest::newRow("week with trailing blank") << true << "12"
+                                                  << "Week01 " << kUntouched;
+        QTest::newRow("empty week") << true << "12"
+                                    << "" << kUntouched;
     }
     void applyRow() {
         QFETCH(bool, weekOne);
@@ -254,14 +282,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("leagueSize");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("08") << "08" << "Eight Teams" << "Fixtures Generator-Eight Teams";
-        QTest::newRow("10") << "10" << "Ten Teams" << "Fixtures Generator-Ten Teams";
-        QTest::newRow("12") << "12" << "Twelve Teams" << "Fixtures Generator-Twelve Teams";
-        QTest::newRow("14") << "14" << "Fourteen Teams" << "Fixtures Generator-Fourteen Teams";
-        QTest::newRow("16") << "16" << "Sixteen Teams" << "Fixtures Generator-Sixteen Teams";
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("8") << "8" << "" << "";
-        QTest::newRow("16 with blank") << "16 " << "" << "";
+        QTest::newRow("08") << "08"
+                            << "Eight Teams"
+                            << "Fixtures Generator-Eight Teams";
+        QTest::newRow("10") << "10"
+                            << "Ten Teams"
+                            << "Fixtures Generator-Ten Teams";
+        QTest::newRow("12") << "12"
+                            << "Twelve Teams"
+                            << "Fixtures Generator-Twelve Teams";
+        QTest::newRow("14") << "14"
+                            << "Fourteen Teams"
+                            << "Fixtures Generator-Fourteen Teams";
+        QTest::newRow("16") << "16"
+                            << "Sixteen Teams"
+                            << "Fixtures Generator-Sixteen Teams";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("8") << "8"
+                           << ""
+                           << "";
+        QTest::newRow("16 with blank") << "16 "
+                                       << ""
+                                       << "";
     }
     void leagueTexts() {
         QFETCH(QString, leagueSize);
@@ -275,17 +319,21 @@ private Q_SLOTS:
     void weekHeadings_data() {
         QTest::addColumn<QString>("week");
         QTest::addColumn<QString>("heading");
-        const char* names[] = {"Two",    "Three",  "Four",     "Five",     "Six",
-                               "Seven",  "Eight",  "Nine",     "Ten",      "Eleven",
+        const char* names[] = {"Two",    "Three",    "Four",     "Five",   "Six",
+                               "Seven",  "Eight",    "Nine",     "Ten",    "Eleven",
                                "Twelve", "Thirteen", "Fourteen", "Fifteen"};
         for (int w = 2; w <= 15; ++w) {
             const QString week = QStringLiteral("Week%1").arg(w, 2, 10, QLatin1Char('0'));
             QTest::newRow(qPrintable(week)) << week << QStringLiteral("Week ") + names[w - 2];
         }
-        QTest::newRow("Week01 has none here") << "Week01" << "";
-        QTest::newRow("Week16") << "Week16" << "";
-        QTest::newRow("small letters") << "week02" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("Week01 has none here") << "Week01"
+                                              << "";
+        QTest::newRow("Week16") << "Week16"
+                                << "";
+        QTest::newRow("small letters") << "week02"
+                                       << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void weekHeadings() {
         QFETCH(QString, week);

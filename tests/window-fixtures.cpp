@@ -48,7 +48,8 @@ QString VisibleSlots(const TfrmLottery& f) {
 
 QStringList Weeks(int last) {
     QStringList weeks;
-    for (int w = 1; w <= last; ++w) weeks.append(QStringLiteral("Week%1").arg(w, 2, 10, QLatin1Char('0')));
+    for (int w = 1; w <= last; ++w)
+        weeks.append(QStringLiteral("Week%1").arg(w, 2, 10, QLatin1Char('0')));
     return weeks;
 }
 
@@ -109,11 +110,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("leagueSize");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("teams");
-        QTest::newRow("08") << "08" << "Fixtures Generator-Eight Teams" << 8;
-        QTest::newRow("10") << "10" << "Fixtures Generator-Ten Teams" << 10;
-        QTest::newRow("12") << "12" << "Fixtures Generator-Twelve Teams" << 12;
-        QTest::newRow("14") << "14" << "Fixtures Generator-Fourteen Teams" << 14;
-        QTest::newRow("16") << "16" << "Fixtures Generator-Sixteen Teams" << 16;
+        QTest::newRow("08") << "08"
+                            << "Fixtures Generator-Eight Teams" << 8;
+        QTest::newRow("10") << "10"
+                            << "Fixtures Generator-Ten Teams" << 10;
+        QTest::newRow("12") << "12"
+                            << "Fixtures Generator-Twelve Teams" << 12;
+        QTest::newRow("14") << "14"
+                            << "Fixtures Generator-Fourteen Teams" << 14;
+        QTest::newRow("16") << "16"
+                            << "Fixtures Generator-Sixteen Teams" << 16;
     }
     void leagueSizeChosen() {
         QFETCH(QString, leagueSize);
@@ -175,15 +181,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("firstSlot");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("cup 32, drawn") << "R32" << "17" << "16 Matches Created";
-        QTest::newRow("cup 128, drawn") << "R128" << "5" << "64 Matches Created";
-        QTest::newRow("cup 64, drawn") << "R64" << "5" << "32 Matches Created";
-        QTest::newRow("cup 16, drawn") << "R16" << "5" << "8 Matches Created";
-        QTest::newRow("cup 8, drawn") << "R8" << "5" << "4 Matches Created";
-        QTest::newRow("cup 4, drawn") << "R4" << "3" << "2 Matches Created";
-        QTest::newRow("cup, before a draw") << "R32" << "0" << "Pairwick";
-        QTest::newRow("lottery, slots drawn") << "lotpick" << "17" << "Lottery Numbers";
-        QTest::newRow("lottery, before a draw") << "lotpick" << "0" << "Lottery Numbers";
+        QTest::newRow("cup 32, drawn") << "R32"
+                                       << "17"
+                                       << "16 Matches Created";
+        QTest::newRow("cup 128, drawn") << "R128"
+                                        << "5"
+                                        << "64 Matches Created";
+        QTest::newRow("cup 64, drawn") << "R64"
+                                       << "5"
+                                       << "32 Matches Created";
+        QTest::newRow("cup 16, drawn") << "R16"
+                                       << "5"
+                                       << "8 Matches Created";
+        QTest::newRow("cup 8, drawn") << "R8"
+                                      << "5"
+                                      << "4 Matches Created";
+        QTest::newRow("cup 4, drawn") << "R4"
+                                      << "3"
+                                      << "2 Matches Created";
+        QTest::newRow("cup, before a draw") << "R32"
+                                            << "0"
+                                            << "Pairwick";
+        QTest::newRow("lottery, slots drawn") << "lotpick"
+                                              << "17"
+                                              << "Lottery Numbers";
+        QTest::newRow("lottery, before a draw") << "lotpick"
+                                                << "0"
+                                                << "Lottery Numbers";
     }
     void closeCaption() {
         QFETCH(QString, mode);
@@ -266,11 +290,16 @@ private Q_SLOTS:
     void generateGivesWeekOne_data() {
         QTest::addColumn<QString>("leagueSize");
         QTest::addColumn<QString>("captions");
-        QTest::newRow("08") << "08" << "01 02 03 07 04 06 05 08 00 00 00 00 00 00 00 00";
-        QTest::newRow("10") << "10" << "01 02 03 09 04 08 05 07 10 06 00 00 00 00 00 00";
-        QTest::newRow("12") << "12" << "01 02 03 11 04 10 05 09 06 08 12 07 00 00 00 00";
-        QTest::newRow("14") << "14" << "01 02 03 14 04 13 05 12 06 11 07 10 09 08 00 00";
-        QTest::newRow("16") << "16" << "01 02 03 15 04 09 05 14 06 13 07 12 08 11 16 10";
+        QTest::newRow("08") << "08"
+                            << "01 02 03 07 04 06 05 08 00 00 00 00 00 00 00 00";
+        QTest::newRow("10") << "10"
+                            << "01 02 03 09 04 08 05 07 10 06 00 00 00 00 00 00";
+        QTest::newRow("12") << "12"
+                            << "01 02 03 11 04 10 05 09 06 08 12 07 00 00 00 00";
+        QTest::newRow("14") << "14"
+                            << "01 02 03 14 04 13 05 12 06 11 07 10 09 08 00 00";
+        QTest::newRow("16") << "16"
+                            << "01 02 03 15 04 09 05 14 06 13 07 12 08 11 16 10";
     }
     void generateGivesWeekOne() {
         QFETCH(QString, leagueSize);
@@ -342,17 +371,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("leagueSize");
         QTest::addColumn<bool>("generate");
         QTest::addColumn<QStringList>("block");
-        QTest::newRow("08") << "08" << true
-                            << QStringList{"Eight Teams", "Week One", "01 v 02", "03 v 07",
-                                           "04 v 06", "05 v 08"};
+        QTest::newRow("08") << "08" << true << QStringList{"Eight Teams", "Week One", "01 v 02",
+                                                           "03 v 07",     "04 v 06",  "05 v 08"};
         QTest::newRow("16") << "16" << true
                             << QStringList{"Sixteen Teams", "Week One", "01 v 02", "03 v 15",
-                                           "04 v 09", "05 v 14", "06 v 13", "07 v 12",
-                                           "08 v 11", "16 v 10"};
+                                           "04 v 09",       "05 v 14",  "06 v 13", "07 v 12",
+                                           "08 v 11",       "16 v 10"};
         QTest::newRow("10 before Generate")
-            << "10" << false
-            << QStringList{"Ten Teams", "Week One", "00 v 00", "00 v 00", "00 v 00", "00 v 00",
-                           "00 v 00"};
+            << "10" << false << QStringList{"Ten Teams", "Week One", "00 v 00", "00 v 00",
+                                            "00 v 00",   "00 v 00",  "00 v 00"};
     }
     void weekOneListsTheBlock() {
         QFETCH(QString, leagueSize);
@@ -399,9 +426,10 @@ private Q_SLOTS:
         Click(f().CopytoMem);
         QCOMPARE(Captions(f()), QStringLiteral("01 03 02 08 06 05 07 04 00 00 00 00 00 00 00 00"));
         Click(f().Printfix);
-        QCOMPARE(ReadFile("Fixtures.txt"),
-                 QByteArray("Eight Teams\r\nWeek One\r\n01 v 02\r\n03 v 07\r\n04 v 06\r\n05 v 08\r\n"
-                            "Week Two\r\n01 v 03\r\n02 v 08\r\n06 v 05\r\n07 v 04\r\n"));
+        QCOMPARE(
+            ReadFile("Fixtures.txt"),
+            QByteArray("Eight Teams\r\nWeek One\r\n01 v 02\r\n03 v 07\r\n04 v 06\r\n05 v 08\r\n"
+                       "Week Two\r\n01 v 03\r\n02 v 08\r\n06 v 05\r\n07 v 04\r\n"));
         QCOMPARE(w_->editor.opened, QStringList{"Fixtures.txt"});
         QCOMPARE(f().Fixmem->LineCount(), 11);
     }
@@ -413,9 +441,10 @@ private Q_SLOTS:
         f().Fixmem->moveCursor(QTextCursor::End);
         QTest::keyClicks(f().Fixmem, "At the park");
         Click(f().Printfix);
-        QCOMPARE(ReadFile("Fixtures.txt"),
-                 QByteArray("Eight Teams\r\nWeek One\r\n01 v 02\r\n03 v 07\r\n04 v 06\r\n05 v 08\r\n"
-                            "At the park\r\n"));
+        QCOMPARE(
+            ReadFile("Fixtures.txt"),
+            QByteArray("Eight Teams\r\nWeek One\r\n01 v 02\r\n03 v 07\r\n04 v 06\r\n05 v 08\r\n"
+                       "At the park\r\n"));
     }
 
     void printEmptyBoard() {
@@ -432,7 +461,8 @@ private Q_SLOTS:
         Open("08", "Week01");
         Click(f().WeekOne);
         Click(f().Printfix);
-        QCOMPARE(QDir().entryList({"fixtures.txt"}, QDir::Files | QDir::Hidden), QStringList{"FIXTURES.TXT"});
+        QCOMPARE(QDir().entryList({"fixtures.txt"}, QDir::Files | QDir::Hidden),
+                 QStringList{"FIXTURES.TXT"});
         QVERIFY(ReadFile("FIXTURES.TXT").startsWith("Eight Teams\r\nWeek One\r\n00 v 00\r\n"));
     }
 
@@ -457,17 +487,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("week");
         QTest::addColumn<QStringList>("block");
         QTest::addColumn<QString>("captions");
-        QTest::newRow("08 Week02") << "08" << "Week02"
-                                   << QStringList{"Week Two", "01 v 03", "02 v 08", "06 v 05", "07 v 04"}
-                                   << "01 03 02 08 06 05 07 04 00 00 00 00 00 00 00 00";
-        QTest::newRow("16 Week15") << "16" << "Week15"
-                                   << QStringList{"Week Fifteen", "10 v 08", "11 v 07", "12 v 06",
-                                                  "13 v 05", "14 v 04", "09 v 03", "15 v 02", "16 v 01"}
-                                   << "10 08 11 07 12 06 13 05 14 04 09 03 15 02 16 01";
-        QTest::newRow("12 Week11") << "12" << "Week11"
-                                   << QStringList{"Week Eleven", "07 v 06", "08 v 05", "09 v 04",
-                                                  "10 v 03", "11 v 02", "12 v 01"}
-                                   << "07 06 08 05 09 04 10 03 11 02 12 01 00 00 00 00";
+        QTest::newRow("08 Week02")
+            << "08"
+            << "Week02" << QStringList{"Week Two", "01 v 03", "02 v 08", "06 v 05", "07 v 04"}
+            << "01 03 02 08 06 05 07 04 00 00 00 00 00 00 00 00";
+        QTest::newRow("16 Week15")
+            << "16"
+            << "Week15" << QStringList{"Week Fifteen", "10 v 08", "11 v 07", "12 v 06", "13 v 05",
+                                       "14 v 04",      "09 v 03", "15 v 02", "16 v 01"}
+            << "10 08 11 07 12 06 13 05 14 04 09 03 15 02 16 01";
+        QTest::newRow("12 Week11")
+            << "12"
+            << "Week11" << QStringList{"Week Eleven", "07 v 06", "08 v 05", "09 v 04",
+                                       "10 v 03",     "11 v 02", "12 v 01"}
+            << "07 06 08 05 09 04 10 03 11 02 12 01 00 00 00 00";
     }
     void nextWeekListsALaterWeek() {
         QFETCH(QString, leagueSize);
