@@ -175,6 +175,10 @@ public:
     void lotpickClick(QObject* Sender);
     void lotpickDblClick(QObject* Sender);
     void LotteryCopy();
+    // The five text changes that every size button makes when it becomes checked.
+    void CupSizeChosen();
+    // N of the next draw: the checked size button's number, 49 for the Lottery button.
+    int CheckedDrawSize() const;
 
     // --- results/: saving, viewing, clearing ---------------------------------------------
     void SaverClick(QObject* Sender);

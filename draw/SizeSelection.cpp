@@ -1,10 +1,42 @@
 #include "app/LottryU2.h"
 
-void TfrmLottery::R128Click(QObject*) {}
-void TfrmLottery::R64Click(QObject*) {}
-void TfrmLottery::R32Click(QObject*) {}
-void TfrmLottery::R16Click(QObject*) {}
-void TfrmLottery::R8Click(QObject*) {}
-void TfrmLottery::R4Click(QObject*) {}
-void TfrmLottery::lotpickClick(QObject*) {}
-void TfrmLottery::lotpickDblClick(QObject*) {}
+namespace {
+constexpr auto kHistoryFile = "lottnum.txt";
+}
+
+void TfrmLottery::CupSizeChosen() {
+    // 1–5. The size itself is not recorded: Generate reads the checked button.
+    button1->setText(QStringLiteral("&Generate"));
+    showfile->SetCaption(QStringLiteral("Matches.txt"));
+    turner->SetCaption(kProductCaption);
+    setWindowTitle(kProductCaption);
+    button1->setFocus();
+}
+
+void TfrmLottery::R128Click(QObject*) { CupSizeChosen(); }
+void TfrmLottery::R64Click(QObject*) { CupSizeChosen(); }
+void TfrmLottery::R32Click(QObject*) { CupSizeChosen(); }
+void TfrmLottery::R16Click(QObject*) { CupSizeChosen(); }
+void TfrmLottery::R8Click(QObject*) { CupSizeChosen(); }
+void TfrmLottery::R4Click(QObject*) { CupSizeChosen(); }
+
+void TfrmLottery::lotpickClick(QObject*) {
+    // 1.
+    setWindowTitle(QStringLiteral("Lottery Numbers"));
+    // 2. The Lottery button itself stays in view.
+    for (TRadioButton* size : {R128, R64, R32, R16, R8, R4}) size->hide();
+    // 3.
+    turner->SetCaption(QStringLiteral("Lottery Numbers"));
+    // 4. Brings the history file up to date with the memo; a failed write ends the handler.
+    Memo2->SaveToFile(QString::fromLatin1(kHistoryFile));
+    // 5–7.
+    button1->setText(QStringLiteral("&Lottery"));
+    button1->setFocus();
+    showfile->SetCaption(QStringLiteral("Lottnum.txt"));
+}
+
+void TfrmLottery::lotpickDblClick(QObject*) {
+    // Erases the lottery history; no question is asked.
+    Memo2->Clear();
+    Memo2->SaveToFile(QStringLiteral("Lottnum.txt"));
+}

@@ -1,5 +1,6 @@
 #include "toolkit/TInputs.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -21,7 +22,12 @@ void TRadioButton::mouseDoubleClickEvent(QMouseEvent* event) {
 
 TComboBox::TComboBox(QWidget* parent, bool withEditField) : QComboBox(parent) {
     setEditable(withEditField);
-    if (withEditField) setInsertPolicy(QComboBox::NoInsert);
+    if (withEditField) {
+        setInsertPolicy(QComboBox::NoInsert);
+        // Texts are compared with letter case: leaving the field must not turn a typed
+        // "slowest" into the item "Slowest", as Qt's default, case-blind completer does.
+        if (QCompleter* completer = this->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);
+    }
     connect(this, &QComboBox::activated, this, [this](int) { Q_EMIT Click(); });
 }
 
