@@ -6,10 +6,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <numeric>
 #include <csignal>
 #include <memory>
-#include <random>
 #include <sys/resource.h>
 
 #include "TestSupport.h"
@@ -27,49 +25,15 @@ QList<TfrmLottery::TRadioButton*> SizeGroup(TfrmLottery& f) {
     return {f.R128, f.R64, f.R32, f.R16, f.R8, f.R4, f.lotpick};
 }
 
-// The board as a draw leaves it, laid out by hand: slots 1 … N hold a shuffled 1 … N, odd
-// slots yellow and even red, 35 wide, slot N underlined; a cup draw appends its match lines,
-// a lottery draw fills the lottery labels in order.
-void LayDraw(TfrmLottery& f, int n, unsigned seed = 7) {
-    const bool lottery = f.lotpick->Checked();
-    std::vector<int> numbers(n);
-    std::iota(numbers.begin(), numbers.end(), 1);
-    std::shuffle(numbers.begin(), numbers.end(), std::mt19937(seed));
-    for (auto* b : SizeGroup(f)) b->hide();
-    f.button1->setEnabled(false);
-    for (int k = 1; k <= n; ++k) {
-        auto* slot = f.Slot(k);
-        slot->SetCaption(QString::number(numbers[k - 1]));
-        slot->resize(35, slot->height());
-        slot->SetFontColor(k % 2 ? Qt::yellow : Qt::red);
-        slot->SetFontName(QStringLiteral("ariel"));
-    }
-    f.Slot(n)->SetFontStyle(true, true);
-    f.LMDLabel2->SetCaption(f.Slot(n)->Caption());
-    f.LMDLabel2->show();
-    f.LMDLabel1->show();
-    f.Memo2->show();
-    if (lottery) {
-        QList<int> six;
-        for (int k : {6, 16, 22, 29, 37, 47}) six.append(numbers[k - 1]);
-        std::sort(six.begin(), six.end());
-        for (int i = 1; i <= 6; ++i) f.lott[i]->SetCaption(QString::asprintf("%02d", six[i - 1]));
-        f.Memo2->move(results::kMemoInView, f.Memo2->y());
-        f.showfile->SetCaption(QStringLiteral("Lottnum.txt"));
-    } else {
-        for (int i = 1; i <= n / 2; ++i) {
-            f.Memo1->Add(f.Slot(2 * i - 1)->Caption() + QStringLiteral(" v ") +
-                         f.Slot(2 * i)->Caption());
-        }
-        f.Memo1->show();
-        f.showfile->SetCaption(QStringLiteral("Matches.txt"));
-    }
-    f.Memo1->move(results::kMemoInView, f.Memo1->y());
-    f.setWindowTitle(lottery ? QStringLiteral("Lottery Numbers")
-                             : QStringLiteral("%1 Matches created").arg(n / 2));
-    f.Saver->setEnabled(true);
-    f.Saver->setFocus();
-    f.ClearPending = true;
+void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// A real draw at Turbo speed with `size` checked, started by the Generate button.
+void Generate(TfrmLottery& f, TfrmLottery::TRadioButton* size) {
+    Turbo(f);
+    size->SetChecked(true);
+    QVERIFY(f.button1->isEnabled());
+    Click(f.button1);
+    QVERIFY(f.Saver->isEnabled());
 }
 
 // The match lines that the slots 1 … n of the board stand for.
@@ -86,8 +50,6 @@ QString LotteryLineOfBoard(const TfrmLottery& f) {
     for (int i = 1; i <= 6; ++i) six.append(f.lott[i]->Caption());
     return six.join(QLatin1Char(' '));
 }
-
-void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 // Types text at the end of a memo in view, as a user would.
 void TypeInto(QWidget* memo, const QString& text) {
@@ -214,17 +176,22 @@ void WindowResults::saveCupDraw_data() {
     QTest::newRow("old MATCHES.TXT kept its spelling") << "MATCHES.TXT" << "MATCHES.TXT";
 }
 
-// A 4-number draw gives exactly two CR LF lines; saving again writes the identical file.
+// A 4-number draw gives exactly two CR LF lines, "a v b" for slots 1–2 and 3–4; saving again
+// writes the identical file.
 void WindowResults::saveCupDraw() {
     QFETCH(QString, existing);
     QFETCH(QString, expectedName);
     if (!existing.isEmpty()) WriteFile(existing, "1 v 2\r\n3 v 4\r\n5 v 6\r\n7 v 8\r\n");
     Window w;
     auto& f = *w.form;
-    f.R4->SetChecked(true);
-    LayDraw(f, 4);
-    f.Timer2->SetEnabled(true);
+    Generate(f, f.R4);
+    QVERIFY(f.Timer2->Enabled());
+    w.sound.requests.clear();
     const QStringList lines = MatchLinesOfSlots(f, 4);
+    QList<int> drawn;
+    for (int k = 1; k <= 4; ++k) drawn.append(f.Slot(k)->Caption().toInt());
+    std::sort(drawn.begin(), drawn.end());
+    QCOMPARE(drawn, QList<int>({1, 2, 3, 4}));
 
     Click(f.Saver);
     const QByteArray expected = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
@@ -245,11 +212,12 @@ void WindowResults::saveCupDraw() {
 void WindowResults::secondDrawWithoutClearSavesBothLists() {
     Window w;
     auto& f = *w.form;
-    f.R4->SetChecked(true);
-    LayDraw(f, 4, 1);
+    Generate(f, f.R4);
     const QStringList first = MatchLinesOfSlots(f, 4);
-    LayDraw(f, 4, 2);
+    // Slot 3 starts a new draw although Generate is disabled.
+    Click(f.Slot(3));
     const QStringList second = MatchLinesOfSlots(f, 4);
+    QCOMPARE(f.Memo1->Lines(), first + second);
     TypeInto(f.Memo1, QStringLiteral("Final at noon"));
 
     Click(f.Saver);
@@ -277,8 +245,7 @@ void WindowResults::saveLottery() {
     QFETCH(QStringList, before);
     Window w;
     auto& f = *w.form;
-    f.lotpick->SetChecked(true);
-    LayDraw(f, 49);
+    Generate(f, f.lotpick);
     WriteFile(QStringLiteral("Lottnum.txt"), history);
     QFile::remove(QStringLiteral("lottnum.txt"));
     const QString line = LotteryLineOfBoard(f);
@@ -299,8 +266,7 @@ void WindowResults::saveLottery() {
 void WindowResults::saveLotteryDropsHandLinesOfTheHistoryMemo() {
     Window w;
     auto& f = *w.form;
-    f.lotpick->SetChecked(true);
-    LayDraw(f, 49);
+    Generate(f, f.lotpick);
     WriteFile(QStringLiteral("lottnum.txt"), "01 02 03 04 05 06\r\n");
     TypeInto(f.Memo2, QStringLiteral("44 45 46 47 48 49"));
     QVERIFY(f.Memo2->Lines().contains(QStringLiteral("44 45 46 47 48 49")));
@@ -316,8 +282,7 @@ void WindowResults::printFile() {
     WriteFile(QStringLiteral("Matches.txt"), "9 v 3\r\n");
     Window w;
     auto& f = *w.form;
-    f.R4->SetChecked(true);
-    LayDraw(f, 4);
+    Generate(f, f.R4);
     const QStringList state = BoardState(f);
     w.sound.requests.clear();
 
@@ -332,8 +297,7 @@ void WindowResults::printFile() {
 void WindowResults::printFileInLotteryModeWritesTheHistoryFirst() {
     Window w;
     auto& f = *w.form;
-    f.lotpick->SetChecked(true);
-    LayDraw(f, 49);
+    Generate(f, f.lotpick);
     TypeInto(f.Memo2, QStringLiteral("typed by hand"));
     Click(f.ColorButton3);
     QCOMPARE(w.editor.opened, QStringList{"lottnum.txt"});
@@ -354,8 +318,7 @@ void WindowResults::fileLabelReplacesUnsavedMatchList() {
     WriteFile(QStringLiteral("Matches.txt"), "17 v 102\r\n5 v 6\n7 v 8");
     Window w;
     auto& f = *w.form;
-    f.R4->SetChecked(true);
-    LayDraw(f, 4);
+    Generate(f, f.R4);
     const QStringList slots = MatchLinesOfSlots(f, 4);
     f.Memo2->move(results::kMemoInView, f.Memo2->y());
     f.ClearPending = false;
@@ -395,7 +358,7 @@ void WindowResults::fileLabelInLotteryMode() {
 void WindowResults::clearAfterFullCupDraw() {
     Window w;
     auto& f = *w.form;
-    LayDraw(f, 128);
+    Generate(f, f.R128);
     Click(f.Saver);
     QFile::remove(QStringLiteral("lottnum.txt"));
     w.sound.requests.clear();
@@ -447,8 +410,7 @@ void WindowResults::clearAfterFullCupDraw() {
 void WindowResults::clearTwice() {
     Window w;
     auto& f = *w.form;
-    f.R8->SetChecked(true);
-    LayDraw(f, 8);
+    Generate(f, f.R8);
     Click(f.Saver);
     Click(f.clears);
     const QStringList once = BoardState(f);
@@ -465,8 +427,7 @@ void WindowResults::clearTwice() {
 void WindowResults::clearInLotteryMode() {
     Window w;
     auto& f = *w.form;
-    f.lotpick->SetChecked(true);
-    LayDraw(f, 49);
+    Generate(f, f.lotpick);
     Click(f.Saver);
     const QString saved = f.Memo2->Lines().last();
 
@@ -565,8 +526,11 @@ void WindowResults::failures() {
 
     Window w;
     auto& f = *w.form;
-    (lottery ? f.lotpick : f.R4)->SetChecked(true);
-    if (drawn) LayDraw(f, lottery ? 49 : 4);
+    if (drawn) {
+        Generate(f, lottery ? f.lotpick : f.R4);
+    } else {
+        (lottery ? f.lotpick : f.R4)->SetChecked(true);
+    }
     f.Memo2->move(historyMemoBefore, f.Memo2->y());
     f.showfile->SetCaption(QStringLiteral("File"));
     f.ClearPending = false;
@@ -617,8 +581,7 @@ void WindowResults::failures() {
 void WindowResults::saveLotteryWhenTheHistoryCannotBeWritten() {
     Window w;
     auto& f = *w.form;
-    f.lotpick->SetChecked(true);
-    LayDraw(f, 49);
+    Generate(f, f.lotpick);
     QByteArray history;
     for (int i = 0; i < 2000; ++i) history += "01 02 03 04 05 06\r\n";
     WriteFile(QStringLiteral("lottnum.txt"), history);
@@ -642,8 +605,7 @@ void WindowResults::saveLotteryWhenTheHistoryCannotBeWritten() {
 void WindowResults::clearWhenTheHistoryCannotBeWritten() {
     Window w;
     auto& f = *w.form;
-    f.R16->SetChecked(true);
-    LayDraw(f, 16);
+    Generate(f, f.R16);
     Click(f.Saver);
     QFile::remove(QStringLiteral("lottnum.txt"));
     QVERIFY(QDir().mkdir(QStringLiteral("lottnum.txt")));
