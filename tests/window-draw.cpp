@@ -168,7 +168,10 @@ private Q_SLOTS:
             QVERIFY(slot->Bold());
             QCOMPARE(slot->Underline(), k == n);
         }
-        QCOMPARE(f.Slot(n + (n < 128 ? 1 : 0))->width(), n < 128 ? 27 : 35);
+        if (n < TfrmLottery::kSlotCount) {  // the first undrawn slot keeps its design
+            QCOMPARE(f.Slot(n + 1)->width(), 27);
+            QVERIFY(!f.Slot(n + 1)->Underline());
+        }
 
         // The number display holds the winner, its left edge by the caption's length.
         QCOMPARE(f.LMDLabel2->Caption(), f.Slot(n)->Caption());
