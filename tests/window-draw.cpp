@@ -549,6 +549,30 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), f.button1);
     }
 
+    void backToACupDrawAfterLotteryAndClear() {
+        OpenWindow();
+        TfrmLottery& f = form();
+        ClickRadio(f.lotpick);
+        f.button1->click();
+        QTest::mouseClick(f.Saver, Qt::LeftButton);
+        QVERIFY(f.clears->isEnabled());
+        QTest::mouseClick(f.clears, Qt::LeftButton);
+        QVERIFY(f.R4->isVisible());
+        ClickRadio(f.R4);
+        QCOMPARE(f.button1->text(), QStringLiteral("&Generate"));
+        QCOMPARE(f.showfile->Caption(), QStringLiteral("Matches.txt"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Pairwick"));
+
+        source_->sizes.clear();
+        QTest::mouseClick(f.button1, Qt::LeftButton);
+        QCOMPARE(source_->sizes, QList<int>({4, 3, 2, 1}));
+        QVERIFY(IsPermutation(Captions(f, 1, 4)));
+        QCOMPARE(Captions(f, 5, 49), QStringList(45, QStringLiteral("0")));
+        QCOMPARE(f.Memo1->Lines(), ExpectedMatchLines(f, 4));
+        QCOMPARE(f.windowTitle(), QStringLiteral("2 Matches created"));
+        for (int i = 1; i <= 6; ++i) QCOMPARE(f.lott[i]->Caption(), QStringLiteral("0"));
+    }
+
     void lotteryChosen() {
         OpenWindow();
         TfrmLottery& f = form();
