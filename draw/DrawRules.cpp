@@ -4,7 +4,9 @@
 
 namespace draw {
 
-QChar SpinCharacter(int step) { return kSpinCharacters.at(step % kSpinCharacters.size()); }
+QChar SpinCharacter(int step) {
+    return kSpinCharacters.at(step % kSpinCharacters.size());
+}
 
 SpinPause SpinStepPause(const QString& speed) {
     if (speed == QLatin1String("Default")) return {15, false};
@@ -33,7 +35,9 @@ QString StatusText(int drawSize, bool lottery) {
     return QStringLiteral("%1 Matches created").arg(drawSize / 2);
 }
 
-int CaptionValue(const QString& caption) { return caption.toInt(nullptr, 10); }
+int CaptionValue(const QString& caption) {
+    return caption.toInt(nullptr, 10);
+}
 
 QString TwoDigit(const QString& caption) {
     const int value = CaptionValue(caption);

@@ -13,12 +13,24 @@ void TfrmLottery::CupSizeChosen() {
     button1->setFocus();
 }
 
-void TfrmLottery::R128Click(QObject*) { CupSizeChosen(); }
-void TfrmLottery::R64Click(QObject*) { CupSizeChosen(); }
-void TfrmLottery::R32Click(QObject*) { CupSizeChosen(); }
-void TfrmLottery::R16Click(QObject*) { CupSizeChosen(); }
-void TfrmLottery::R8Click(QObject*) { CupSizeChosen(); }
-void TfrmLottery::R4Click(QObject*) { CupSizeChosen(); }
+void TfrmLottery::R128Click(QObject*) {
+    CupSizeChosen();
+}
+void TfrmLottery::R64Click(QObject*) {
+    CupSizeChosen();
+}
+void TfrmLottery::R32Click(QObject*) {
+    CupSizeChosen();
+}
+void TfrmLottery::R16Click(QObject*) {
+    CupSizeChosen();
+}
+void TfrmLottery::R8Click(QObject*) {
+    CupSizeChosen();
+}
+void TfrmLottery::R4Click(QObject*) {
+    CupSizeChosen();
+}
 
 void TfrmLottery::lotpickClick(QObject*) {
     // 1.

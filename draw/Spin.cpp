@@ -19,4 +19,6 @@ void TfrmLottery::SpinCaption(TLabel* slot, int steps) {
     }
 }
 
-void TfrmLottery::PreDrawPause() { Application::Sleep(draw::PreDrawPauseMs(Speeder->Text())); }
+void TfrmLottery::PreDrawPause() {
+    Application::Sleep(draw::PreDrawPauseMs(Speeder->Text()));
+}

@@ -60,7 +60,8 @@ private Q_SLOTS:
     void matchLine() {
         QCOMPARE(draw::MatchLine(QStringLiteral("17"), QStringLiteral("102")),
                  QStringLiteral("17 v 102"));
-        QCOMPARE(draw::MatchLine(QStringLiteral("3"), QStringLiteral("1")), QStringLiteral("3 v 1"));
+        QCOMPARE(draw::MatchLine(QStringLiteral("3"), QStringLiteral("1")),
+                 QStringLiteral("3 v 1"));
     }
 
     void statusText_data() {
@@ -85,12 +86,18 @@ private Q_SLOTS:
     void twoDigit_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("lotteryCaption");
-        QTest::newRow("1") << "1" << "01";
-        QTest::newRow("7") << "7" << "07";
-        QTest::newRow("9") << "9" << "09";
-        QTest::newRow("10") << "10" << "10";
-        QTest::newRow("49") << "49" << "49";
-        QTest::newRow("empty slot") << "0" << "0";
+        QTest::newRow("1") << "1"
+                           << "01";
+        QTest::newRow("7") << "7"
+                           << "07";
+        QTest::newRow("9") << "9"
+                           << "09";
+        QTest::newRow("10") << "10"
+                            << "10";
+        QTest::newRow("49") << "49"
+                            << "49";
+        QTest::newRow("empty slot") << "0"
+                                    << "0";
     }
     void twoDigit() {
         QFETCH(QString, caption);
@@ -107,9 +114,8 @@ private Q_SLOTS:
     void sortCaptions_data() {
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("sorted");
-        QTest::newRow("a lottery draw")
-            << QStringList{"27", "03", "46", "11", "38", "19"}
-            << QStringList{"03", "11", "19", "27", "38", "46"};
+        QTest::newRow("a lottery draw") << QStringList{"27", "03", "46", "11", "38", "19"}
+                                        << QStringList{"03", "11", "19", "27", "38", "46"};
         QTest::newRow("by value, not by text")
             << QStringList{"9", "10", "100", "2"} << QStringList{"2", "9", "10", "100"};
         QTest::newRow("descending") << QStringList{"49", "40", "31", "22", "09", "01"}
@@ -118,8 +124,8 @@ private Q_SLOTS:
                                              << QStringList{"0", "0", "0", "0", "0", "0"};
         // Equal values never change places with each other, but the exchange sort may still
         // carry one past the other: "07" and "7" end reversed here, as the exchanges dictate.
-        QTest::newRow("equal values") << QStringList{"5", "07", "7", "3"}
-                                      << QStringList{"3", "5", "7", "07"};
+        QTest::newRow("equal values")
+            << QStringList{"5", "07", "7", "3"} << QStringList{"3", "5", "7", "07"};
         QTest::newRow("single") << QStringList{"12"} << QStringList{"12"};
         QTest::newRow("none") << QStringList{} << QStringList{};
     }

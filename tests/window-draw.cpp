@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QTest>
-
 #include <functional>
 
 #include "TestSupport.h"
@@ -147,7 +146,8 @@ private Q_SLOTS:
         // Every number once, in slots 1 … n; the slots beyond are untouched.
         const QStringList drawn = Captions(f, 1, n);
         QVERIFY2(IsPermutation(drawn), qPrintable(drawn.join(u' ')));
-        for (int k = n + 1; k <= TfrmLottery::kSlotCount; ++k) QCOMPARE(f.Slot(k)->Caption(), QStringLiteral("0"));
+        for (int k = n + 1; k <= TfrmLottery::kSlotCount; ++k)
+            QCOMPARE(f.Slot(k)->Caption(), QStringLiteral("0"));
         // One random value per slot, each below the pool's size at the time.
         QCOMPARE(source_->sizes.size(), n);
         for (int k = 1; k <= n; ++k) QCOMPARE(source_->sizes[k - 1], n - k + 1);
@@ -201,15 +201,15 @@ private Q_SLOTS:
         QVERIFY(f.ClearPending);
         QVERIFY(f.WeekOne->isEnabled());
         for (int i = 1; i <= 6; ++i) QCOMPARE(f.lott[i]->Caption(), QStringLiteral("0"));
-        QCOMPARE(window_->sound.requests,
-                 QStringList({"loop intro.wav", "stop", "once zump.wav"}));
+        QCOMPARE(window_->sound.requests, QStringList({"loop intro.wav", "stop", "once zump.wav"}));
     }
 
     void soundCuesOfADraw_data() {
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<bool>("device");
         QTest::addColumn<QStringList>("requests");
-        QTest::newRow("sound on") << true << true << QStringList{"loop intro.wav", "stop", "once zump.wav"};
+        QTest::newRow("sound on") << true << true
+                                  << QStringList{"loop intro.wav", "stop", "once zump.wav"};
         QTest::newRow("no wave device") << true << false << QStringList{"stop", "once zump.wav"};
         QTest::newRow("sound off") << false << true << QStringList{"stop"};
     }
@@ -234,14 +234,24 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("firstSlots");
         QTest::addColumn<QString>("winner");
         QTest::addColumn<int>("displayLeft");
-        QTest::newRow("4, always first") << "R4" << "first" << QStringList{"1", "2", "3", "4"} << "4" << 705;
-        QTest::newRow("4, always last") << "R4" << "last" << QStringList{"4", "3", "2", "1"} << "1" << 705;
-        QTest::newRow("4, always middle") << "R4" << "middle" << QStringList{"3", "2", "4", "1"} << "1" << 705;
+        QTest::newRow("4, always first")
+            << "R4"
+            << "first" << QStringList{"1", "2", "3", "4"} << "4" << 705;
+        QTest::newRow("4, always last") << "R4"
+                                        << "last" << QStringList{"4", "3", "2", "1"} << "1" << 705;
+        QTest::newRow("4, always middle")
+            << "R4"
+            << "middle" << QStringList{"3", "2", "4", "1"} << "1" << 705;
         QTest::newRow("8, always middle")
-            << "R8" << "middle" << QStringList{"5", "4", "6", "3", "7", "2", "8", "1"} << "1" << 705;
-        QTest::newRow("16, always first") << "R16" << "first" << QStringList{"1", "2", "3"} << "16" << 700;
-        QTest::newRow("128, always first") << "R128" << "first" << QStringList{"1", "2", "3"} << "128" << 700;
-        QTest::newRow("128, always last") << "R128" << "last" << QStringList{"128", "127", "126"} << "1" << 705;
+            << "R8"
+            << "middle" << QStringList{"5", "4", "6", "3", "7", "2", "8", "1"} << "1" << 705;
+        QTest::newRow("16, always first") << "R16"
+                                          << "first" << QStringList{"1", "2", "3"} << "16" << 700;
+        QTest::newRow("128, always first") << "R128"
+                                           << "first" << QStringList{"1", "2", "3"} << "128" << 700;
+        QTest::newRow("128, always last")
+            << "R128"
+            << "last" << QStringList{"128", "127", "126"} << "1" << 705;
     }
     void drawOrderFollowsThePositions() {
         QFETCH(QString, button);
@@ -352,8 +362,9 @@ private Q_SLOTS:
         QVERIFY(IsPermutation(slotsWhenSecondBegan));
         const QStringList lines = f.Memo1->Lines();
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines.mid(0, 2), QStringList({slotsWhenSecondBegan[0] + " v " + slotsWhenSecondBegan[1],
-                                               slotsWhenSecondBegan[2] + " v " + slotsWhenSecondBegan[3]}));
+        QCOMPARE(lines.mid(0, 2),
+                 QStringList({slotsWhenSecondBegan[0] + " v " + slotsWhenSecondBegan[1],
+                              slotsWhenSecondBegan[2] + " v " + slotsWhenSecondBegan[3]}));
         QCOMPARE(lines.mid(2), ExpectedMatchLines(f, 4));
         QVERIFY(!DrawInProgress);
     }
@@ -445,7 +456,8 @@ private Q_SLOTS:
         QCOMPARE(atFirstStep.size(), 12);
         for (const QString& caption : atFirstStep) QCOMPARE(caption, QStringLiteral("{"));
         QVERIFY(!atNextMessages.isEmpty());
-        for (const QString& caption : atNextMessages) QVERIFY2(!IsSpinCharacter(caption), qPrintable(caption));
+        for (const QString& caption : atNextMessages)
+            QVERIFY2(!IsSpinCharacter(caption), qPrintable(caption));
         QCOMPARE(f.Speeder->Text(), QStringLiteral("Fastest"));
         // The draw ran to its end.
         QVERIFY(IsPermutation(Captions(f, 1, 16)));
@@ -470,7 +482,8 @@ private Q_SLOTS:
                 for (int i = 1; i <= 6; ++i) whenSlot22Placed.append(f.lott[i]->Caption());
             }
         };
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);  // the Generate button's access key
+        QTest::keyClick(QApplication::focusWidget(),
+                        Qt::Key_L);  // the Generate button's access key
 
         QCOMPARE(source_->sizes.size(), 49);
         // At once two-digit, before the sort; slot 29 and later are not drawn yet.
@@ -482,7 +495,8 @@ private Q_SLOTS:
         const QStringList drawn = Captions(f, 1, 49);
         QVERIFY(IsPermutation(drawn));
         QStringList expected;
-        for (int slot : draw::kLotterySourceSlots) expected.append(draw::TwoDigit(f.Slot(slot)->Caption()));
+        for (int slot : draw::kLotterySourceSlots)
+            expected.append(draw::TwoDigit(f.Slot(slot)->Caption()));
         std::sort(expected.begin(), expected.end());  // two-digit texts sort as their values
         QStringList shown;
         for (int i = 1; i <= 6; ++i) shown.append(f.lott[i]->Caption());
@@ -522,14 +536,16 @@ private Q_SLOTS:
         QStringList old;
         for (int slot : draw::kLotterySourceSlots) old.append(draw::TwoDigit(before[slot - 1]));
         QCOMPARE(early, old);  // the earlier draw's slots, in slot order, not sorted
-        for (int i = 2; i <= 6; ++i) QVERIFY(f.lott[i - 1]->Caption().toInt() < f.lott[i]->Caption().toInt());
+        for (int i = 2; i <= 6; ++i)
+            QVERIFY(f.lott[i - 1]->Caption().toInt() < f.lott[i]->Caption().toInt());
     }
 
     // ---- the size group -----------------------------------------------------------------
 
     void sizeButtonRestoresTheCupTexts_data() {
         QTest::addColumn<QString>("button");
-        for (const char* name : {"R128", "R64", "R32", "R16", "R8", "R4"}) QTest::newRow(name) << name;
+        for (const char* name : {"R128", "R64", "R32", "R16", "R8", "R4"})
+            QTest::newRow(name) << name;
     }
     void sizeButtonRestoresTheCupTexts() {
         QFETCH(QString, button);
@@ -638,7 +654,8 @@ private Q_SLOTS:
         // Erasing: the memo is emptied, the write fails and says so.
         QTest::mouseDClick(f.lotpick, Qt::LeftButton, {}, QPoint(6, f.lotpick->height() / 2));
         QCOMPARE(boxes.seen.size(), 2);
-        QCOMPARE(boxes.seen.last(), QStringLiteral("         Generator|Cannot create file Lottnum.txt."));
+        QCOMPARE(boxes.seen.last(),
+                 QStringLiteral("         Generator|Cannot create file Lottnum.txt."));
         QVERIFY(f.Memo2->Lines().isEmpty());
         QVERIFY(QDir().rmdir("lottnum.txt"));
     }

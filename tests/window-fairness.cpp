@@ -5,7 +5,6 @@
 // shows the measure can see a biased draw.
 
 #include <QTest>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -21,8 +20,8 @@ namespace {
 constexpr double kChiSquare23 = 49.73;  // 23 degrees of freedom: 24 orders of four numbers
 constexpr double kChiSquare48 = 84.04;  // 48 degrees of freedom: 49 numbers in one slot
 
-constexpr int kOrderDraws = 4800;     // 200 expected per order
-constexpr int kLotteryDraws = 1470;   // 30 expected per number and slot
+constexpr int kOrderDraws = 4800;    // 200 expected per order
+constexpr int kLotteryDraws = 1470;  // 30 expected per number and slot
 
 // The classic fault: a generator of too few bits (here three) reduced by modulo, so some
 // positions of the pool come up more often than others.
@@ -95,7 +94,8 @@ class TestFairness : public QObject {
         QList<QList<int>> counts(6, QList<int>(50, 0));
         for (int d = 0; d < kLotteryDraws; ++d) {
             Draw();
-            for (int s = 0; s < 6; ++s) ++counts[s][form().Slot(draw::kLotterySourceSlots[s])->Caption().toInt()];
+            for (int s = 0; s < 6; ++s)
+                ++counts[s][form().Slot(draw::kLotterySourceSlots[s])->Caption().toInt()];
         }
         return counts;
     }
@@ -125,8 +125,9 @@ private Q_SLOTS:
         for (int s = 0; s < 6; ++s) {
             QCOMPARE(counts[s][0], 0);  // every source slot got a number in every draw
             const double chi = ChiSquare(counts[s].mid(1), kLotteryDraws / 49.0);
-            QVERIFY2(chi < kChiSquare48,
-                     qPrintable(QStringLiteral("slot %1: chi-square %2").arg(draw::kLotterySourceSlots[s]).arg(chi)));
+            QVERIFY2(chi < kChiSquare48, qPrintable(QStringLiteral("slot %1: chi-square %2")
+                                                        .arg(draw::kLotterySourceSlots[s])
+                                                        .arg(chi)));
         }
     }
 
@@ -135,14 +136,16 @@ private Q_SLOTS:
         const QList<int> orders = OrderCounts();
         QCOMPARE(orders.size(), 24);
         const double orderChi = ChiSquare(orders, kOrderDraws / 24.0);
-        QVERIFY2(orderChi > kChiSquare23, qPrintable(QStringLiteral("chi-square %1").arg(orderChi)));
+        QVERIFY2(orderChi > kChiSquare23,
+                 qPrintable(QStringLiteral("chi-square %1").arg(orderChi)));
 
         OpenWindow(&TfrmLottery::lotpick, std::make_unique<FewBitsModulo>());
         const QList<QList<int>> slots = SlotCounts();
         for (int s = 0; s < 6; ++s) {
             const double chi = ChiSquare(slots[s].mid(1), kLotteryDraws / 49.0);
-            QVERIFY2(chi > kChiSquare48,
-                     qPrintable(QStringLiteral("slot %1: chi-square %2").arg(draw::kLotterySourceSlots[s]).arg(chi)));
+            QVERIFY2(chi > kChiSquare48, qPrintable(QStringLiteral("slot %1: chi-square %2")
+                                                        .arg(draw::kLotterySourceSlots[s])
+                                                        .arg(chi)));
         }
     }
 };
