@@ -214,6 +214,8 @@ int TForm1::ShowModal() {
         QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : parentWidget();
     move(kLeft, kTop);
     const int result = exec();
+    // A quit request ends every event loop, this one included, with the window still up.
+    if (isVisible()) hide();
     // The window that showed the help is active again, as a desktop would make it.
     if (previous != nullptr && previous->isVisible()) {
         previous->raise();

@@ -223,10 +223,12 @@ private Q_SLOTS:
             w,
             [&] {
                 modal = QApplication::activeModalWidget() == w.help.get() && w.help->isModal();
-                // A click on Exit of the main window goes nowhere while the help is up.
+                // Clicks on the main window go nowhere while the help is up.
+                QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
                 QTest::mouseClick(w->ColorButton1, Qt::LeftButton);
                 QTest::qWait(20);
-                exitIgnored = w->isVisible() && !toolkit::Application::Terminated();
+                exitIgnored = w->isVisible() && !toolkit::Application::Terminated() &&
+                              w->CheckBox1->isChecked();
                 QTest::keyClick(w.help->RichEdit1, Qt::Key_Escape);
             },
             &ranWhileWaiting);
@@ -236,6 +238,9 @@ private Q_SLOTS:
         QVERIFY(!w.help->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), w.form.get());
         QVERIFY(!toolkit::Application::Terminated());
+        // And once it has gone the main window takes input again.
+        QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
+        QVERIFY(!w->CheckBox1->isChecked());
     }
 
     void runningCommandWaits() {
@@ -267,6 +272,49 @@ private Q_SLOTS:
         QVERIFY(stepsWhenShown >= 0);
         QCOMPARE(stepsWhenClosed, stepsWhenShown);
         QVERIFY(steps > stepsWhenClosed);
+        QVERIFY(!w.help->isVisible());
+    }
+
+    void runningDrawWaits() {
+        // Help pressed in the middle of a draw: no number is drawn while the help is up, and
+        // the draw finishes once it has gone.
+        Window w;
+        TfrmLottery& f = *w.form;
+        Turbo(f);
+        f.Timer1->setInterval(24 * 60 * 60 * 1000);
+        auto filled = [&f] {
+            int count = 0;
+            for (int k = 1; k <= TfrmLottery::kSlotCount; ++k) {
+                if (f.Slot(k)->Caption() != QLatin1String("0")) ++count;
+            }
+            return count;
+        };
+        int filledWhenShown = -1;
+        int filledWhenClosed = -1;
+        QTimer pressHelp;  // every time the draw pumps messages
+        QObject::connect(&pressHelp, &QTimer::timeout, &pressHelp, [&] {
+            if (filled() < 10) return;
+            pressHelp.stop();
+            f.ColorButton2Click(f.ColorButton2);
+        });
+        QTimer closer;
+        int polls = 0;
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+            if (!w.help->isVisible()) return;
+            if (filledWhenShown < 0) filledWhenShown = filled();
+            if (++polls < 10) return;
+            closer.stop();
+            filledWhenClosed = filled();
+            QTest::keyClick(w.help->RichEdit1, Qt::Key_Escape);
+        });
+        pressHelp.start(0);
+        closer.start(5);
+        f.Button1Click(f.button1);
+        QVERIFY(filledWhenShown >= 10);
+        QVERIFY(filledWhenShown < 128);
+        QCOMPARE(filledWhenClosed, filledWhenShown);
+        QCOMPARE(filled(), 128);
+        QCOMPARE(f.windowTitle(), QStringLiteral("64 Matches created"));
         QVERIFY(!w.help->isVisible());
     }
 

@@ -12,6 +12,7 @@ namespace {
 
 const QColor kFuchsia(255, 0, 255);
 const QColor kRed(255, 0, 0);
+constexpr int kNever = 24 * 60 * 60 * 1000;
 
 void Tick1(TfrmLottery& f) {
     f.Timer1Timer(f.Timer1);
@@ -34,16 +35,25 @@ private Q_SLOTS:
     void angleAndColourContinueAcrossDraws() {
         Window w;
         TfrmLottery& f = *w.form;
+        Turbo(f);
+        // The test gives every tick itself; the timers' own ticks would land anywhere.
+        f.Timer1->setInterval(kNever);
+        f.Timer2->setInterval(kNever);
         QCOMPARE(f.TitleAngle, 0);
         QCOMPARE(f.turner->FontColor(), kFuchsia);
-        // Angles the label is given, and TitleAngle after each tick; the end of the first
-        // draw (angle 320, left 42) comes after the seventh tick and resets neither.
+        // Angles the label is given, and TitleAngle after each tick; a whole draw runs after
+        // the seventh tick, and its end resets neither.
         const int angles[] = {90, 180, 270, 360, 450, 135, 225, 315, 405, 135, 225, 315, 405};
         const int fields[] = {90, 180, 270, 360, 45, 135, 225, 315, 45, 135, 225, 315, 45};
         for (int i = 0; i < 13; ++i) {
             if (i == 7) {
-                f.turner->SetAngle(320);
-                f.turner->move(42, f.turner->y());
+                const QColor before = f.turner->FontColor();
+                f.Button1Click(f.button1);
+                QCOMPARE(f.windowTitle(), QStringLiteral("64 Matches created"));
+                QCOMPARE(f.turner->Angle(), 320);
+                QCOMPARE(f.turner->x(), 42);
+                QCOMPARE(f.TitleAngle, 225);
+                QCOMPARE(f.turner->FontColor(), before);
             }
             Tick1(f);
             QCOMPARE(f.turner->Angle(), angles[i]);
@@ -81,18 +91,23 @@ private Q_SLOTS:
     }
 
     void afterA128DrawTheCaptionStays() {
-        // The end of a draw: the label's caption and the window caption both carry the status,
-        // the label sits at left 42 at its old top; 1.1 s of ticks later nothing else shows.
+        // 1.1 s of Timer2 after a draw of 128: the caption still reads the draw's status,
+        // and from the eleventh tick on it is the label that puts it there.
         Window w;
         TfrmLottery& f = *w.form;
-        f.turner->SetCaption(QStringLiteral("64 Matches created"));
-        f.setWindowTitle(QStringLiteral("64 Matches created"));
-        f.turner->move(42, 72);
-        for (int i = 0; i < 11; ++i) {
+        Turbo(f);
+        f.Timer2->setInterval(kNever);
+        f.Button1Click(f.button1);
+        QCOMPARE(f.windowTitle(), QStringLiteral("64 Matches created"));
+        QVERIFY(f.Timer2->isActive());
+        for (int i = 1; i <= 11; ++i) {
             Tick2(f);
             QCOMPARE(f.windowTitle(), QStringLiteral("64 Matches created"));
         }
         QVERIFY(f.turner->y() <= -220);
+        f.setWindowTitle(QStringLiteral("set on the window"));
+        Tick2(f);
+        QCOMPARE(f.windowTitle(), QStringLiteral("64 Matches created"));
     }
 
     void windowCaptionReplacedOnTheNextTick() {
