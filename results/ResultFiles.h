@@ -26,10 +26,14 @@ constexpr int kMemoOutOfView = 1975;
 
 // The history line of one lottery draw: the six lottery captions in order, joined by single
 // blanks ("03 11 17 24 38 49", 17 characters for six two-digit numbers).
-inline QString LotteryLine(const QStringList& captions) { return captions.join(QLatin1Char(' ')); }
+inline QString LotteryLine(const QStringList& captions) {
+    return captions.join(QLatin1Char(' '));
+}
 
 // Whether a lottery draw is on the board: the first lottery caption reads a number above 0.
 // Anything that is not a number counts as no draw.
-inline bool LotteryDrawShown(const QString& firstCaption) { return firstCaption.toInt() > 0; }
+inline bool LotteryDrawShown(const QString& firstCaption) {
+    return firstCaption.toInt() > 0;
+}
 
 }  // namespace results

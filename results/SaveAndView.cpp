@@ -5,7 +5,9 @@ using namespace results;
 
 namespace {
 
-void MoveLeftEdge(QWidget* widget, int left) { widget->move(left, widget->y()); }
+void MoveLeftEdge(QWidget* widget, int left) {
+    widget->move(left, widget->y());
+}
 
 }  // namespace
 

@@ -1,14 +1,14 @@
 // The real editor launcher, with stand-in openers first on PATH.
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
-#include <unistd.h>
 
 #include "TestSupport.h"
 #include "toolkit/EditorLauncher.h"
@@ -23,7 +23,8 @@ void WriteStandIn(const QString& path, const QString& record, const QString& tai
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QStringLiteral("#!/bin/sh\n"
-                              "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } > '%1.part'\n"
+                              "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '[%s]\\n' "
+                              "\"$a\"; done; } > '%1.part'\n"
                               "/bin/mv '%1.part' '%1'\n"
                               "%2\n")
                    .arg(record, tail)
@@ -89,8 +90,9 @@ private Q_SLOTS:
 
 private:
     void UseStandIns(bool withSystemPath) {
-        qputenv("PATH", (bin_->path() + (withSystemPath ? QStringLiteral(":") + oldPath_ : QString()))
-                            .toLocal8Bit());
+        qputenv("PATH",
+                (bin_->path() + (withSystemPath ? QStringLiteral(":") + oldPath_ : QString()))
+                    .toLocal8Bit());
     }
     void WorkIn(const QString& folderName) {
         work_ = std::make_unique<TempWorkDir>();
@@ -109,12 +111,17 @@ void UnitLauncher::opensTheFileAsItIsSpelledOnDisk_data() {
     QTest::addColumn<QString>("onDisk");  // empty: no such file
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("saved Matches.txt, asked matches.txt")
-        << "Matches.txt" << "matches.txt" << "Matches.txt";
-    QTest::newRow("same spelling") << "lottnum.txt" << "lottnum.txt" << "lottnum.txt";
-    QTest::newRow("Lottnum.txt, asked lottnum.txt") << "Lottnum.txt" << "lottnum.txt"
+    QTest::newRow("saved Matches.txt, asked matches.txt") << "Matches.txt"
+                                                          << "matches.txt"
+                                                          << "Matches.txt";
+    QTest::newRow("same spelling") << "lottnum.txt"
+                                   << "lottnum.txt"
+                                   << "lottnum.txt";
+    QTest::newRow("Lottnum.txt, asked lottnum.txt") << "Lottnum.txt"
+                                                    << "lottnum.txt"
                                                     << "Lottnum.txt";
-    QTest::newRow("nothing saved yet") << QString() << "matches.txt" << "matches.txt";
+    QTest::newRow("nothing saved yet") << QString() << "matches.txt"
+                                       << "matches.txt";
 }
 
 void UnitLauncher::opensTheFileAsItIsSpelledOnDisk() {
@@ -161,8 +168,9 @@ void UnitLauncher::fallsBackToGioWhenXdgOpenIsMissing() {
 
     toolkit::DesktopEditorLauncher().Open(QStringLiteral("fixtures.txt"));
     QTRY_VERIFY(QFile::exists(record_));
-    QCOMPARE(Recorded(record_),
-             QStringList({"2", "[open]", "[" + QDir::current().absoluteFilePath("Fixtures.txt") + "]"}));
+    QCOMPARE(
+        Recorded(record_),
+        QStringList({"2", "[open]", "[" + QDir::current().absoluteFilePath("Fixtures.txt") + "]"}));
 }
 
 // Neither opener exists: the last fallback may not find a way either, and says nothing.
@@ -181,10 +189,11 @@ void UnitLauncher::failingOpenerIsQuietAndNotWaitedFor() {
     const QString release = bin_->filePath(QStringLiteral("release"));
     const QString done = bin_->filePath(QStringLiteral("done"));
     WriteStandIn(bin_->filePath(QStringLiteral("xdg-open")), record_,
-                 QStringLiteral("echo 'xdg-open: file does not exist' >&2\n"
-                                "i=0; while [ ! -e '%1' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n"
-                                "echo 'xdg-open: no method available' >&2\n"
-                                ": > '%2'\nexit 2")
+                 QStringLiteral(
+                     "echo 'xdg-open: file does not exist' >&2\n"
+                     "i=0; while [ ! -e '%1' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n"
+                     "echo 'xdg-open: no method available' >&2\n"
+                     ": > '%2'\nexit 2")
                      .arg(release, done));
     UseStandIns(true);
     const QString captured = bin_->filePath(QStringLiteral("stderr"));

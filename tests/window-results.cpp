@@ -1,14 +1,14 @@
 // Save to File, Print File, the file label and Clear on the real main window.
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
-
 #include <algorithm>
 #include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 #include "TestSupport.h"
 #include "results/ResultFiles.h"
@@ -19,13 +19,17 @@ using namespace testsupport;
 namespace {
 
 const QString kTitle = QStringLiteral("         Generator");
-QString Box(const QString& text) { return kTitle + QLatin1Char('|') + text; }
+QString Box(const QString& text) {
+    return kTitle + QLatin1Char('|') + text;
+}
 
 QList<TfrmLottery::TRadioButton*> SizeGroup(TfrmLottery& f) {
     return {f.R128, f.R64, f.R32, f.R16, f.R8, f.R4, f.lotpick};
 }
 
-void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void Click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
 
 // A real draw at Turbo speed with `size` checked, started by the Generate button.
 void Generate(TfrmLottery& f, TfrmLottery::TRadioButton* size) {
@@ -40,7 +44,8 @@ void Generate(TfrmLottery& f, TfrmLottery::TRadioButton* size) {
 QStringList MatchLinesOfSlots(const TfrmLottery& f, int n) {
     QStringList lines;
     for (int i = 1; i <= n / 2; ++i) {
-        lines.append(f.Slot(2 * i - 1)->Caption() + QStringLiteral(" v ") + f.Slot(2 * i)->Caption());
+        lines.append(f.Slot(2 * i - 1)->Caption() + QStringLiteral(" v ") +
+                     f.Slot(2 * i)->Caption());
     }
     return lines;
 }
@@ -70,9 +75,9 @@ QStringList BoardState(const TfrmLottery& f) {
                  (label->Bold() ? QStringLiteral(" b") : QString()) +
                  (label->Underline() ? QStringLiteral(" u") : QString());
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             f.R128, f.R64, f.R32, f.R16, f.R8, f.R4, f.lotpick, f.Memo1, f.Memo2, f.LMDLabel1,
-             f.LMDLabel2, f.Saver, f.clears, f.button1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{f.R128, f.R64, f.R32, f.R16, f.R8, f.R4,
+                                                      f.lotpick, f.Memo1, f.Memo2, f.LMDLabel1,
+                                                      f.LMDLabel2, f.Saver, f.clears, f.button1}) {
         s << w->objectName() + QStringLiteral(" visible=%1 enabled=%2 x=%3")
                                    .arg(w->isVisible())
                                    .arg(w->isEnabled())
@@ -150,12 +155,11 @@ void WindowResults::lotteryLineFormat_data() {
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("drawShown");
-    QTest::newRow("drawn") << QStringList{"03", "11", "19", "27", "38", "46"}
-                           << "03 11 19 27 38 46" << true;
-    QTest::newRow("leading zero 01") << QStringList{"01", "02", "03", "04", "05", "49"}
-                                     << "01 02 03 04 05 49" << true;
-    QTest::newRow("cleared") << QStringList{"0", "0", "0", "0", "0", "0"} << "0 0 0 0 0 0"
-                             << false;
+    QTest::newRow("drawn") << QStringList{"03", "11", "19", "27", "38", "46"} << "03 11 19 27 38 46"
+                           << true;
+    QTest::newRow("leading zero 01")
+        << QStringList{"01", "02", "03", "04", "05", "49"} << "01 02 03 04 05 49" << true;
+    QTest::newRow("cleared") << QStringList{"0", "0", "0", "0", "0", "0"} << "0 0 0 0 0 0" << false;
     QTest::newRow("not a number") << QStringList{"x", "0", "0", "0", "0", "0"} << "x 0 0 0 0 0"
                                   << false;
 }
@@ -172,8 +176,10 @@ void WindowResults::saveCupDraw_data() {
     QTest::addColumn<QString>("existing");  // a Matches.txt already on disk, by its spelling
     QTest::addColumn<QString>("expectedName");
     QTest::newRow("no file yet") << QString() << "Matches.txt";
-    QTest::newRow("old matches.txt kept its spelling") << "matches.txt" << "matches.txt";
-    QTest::newRow("old MATCHES.TXT kept its spelling") << "MATCHES.TXT" << "MATCHES.TXT";
+    QTest::newRow("old matches.txt kept its spelling") << "matches.txt"
+                                                       << "matches.txt";
+    QTest::newRow("old MATCHES.TXT kept its spelling") << "MATCHES.TXT"
+                                                       << "MATCHES.TXT";
 }
 
 // A 4-number draw gives exactly two CR LF lines, "a v b" for slots 1–2 and 3–4; saving again
@@ -194,7 +200,8 @@ void WindowResults::saveCupDraw() {
     QCOMPARE(drawn, QList<int>({1, 2, 3, 4}));
 
     Click(f.Saver);
-    const QByteArray expected = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+    const QByteArray expected =
+        (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
     QCOMPARE(ReadFile(expectedName), expected);
     QCOMPARE(QDir().entryList({QStringLiteral("matches.txt")}, QDir::Files).size(), 1);
     QVERIFY(!f.Timer2->Enabled());
@@ -458,8 +465,8 @@ void WindowResults::soundRequests_data() {
     QTest::newRow("file label sets ClearPending again")
         << "clear clear label clear"
         << QStringList{"once Zump.wav", "once camera.wav", "once Zump.wav"};
-    QTest::newRow("save does not set ClearPending") << "clear save clear"
-                                                    << QStringList{"once Zump.wav", "once camera.wav"};
+    QTest::newRow("save does not set ClearPending")
+        << "clear save clear" << QStringList{"once Zump.wav", "once camera.wav"};
 }
 
 void WindowResults::soundRequests() {
@@ -484,7 +491,7 @@ void WindowResults::soundRequests() {
 
 void WindowResults::failures_data() {
     QTest::addColumn<bool>("lottery");
-    QTest::addColumn<bool>("drawn");       // a draw is on the board
+    QTest::addColumn<bool>("drawn");        // a draw is on the board
     QTest::addColumn<QString>("obstacle");  // "dir NAME": a folder in its place; "missing NAME"
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("box");
@@ -494,23 +501,29 @@ void WindowResults::failures_data() {
 
     const int in = results::kMemoInView, out = results::kMemoOutOfView;
     QTest::newRow("save cup, Matches.txt a folder")
-        << false << true << "dir Matches.txt" << "save" << "Cannot create file Matches.txt." << true
-        << out << out;
+        << false << true << "dir Matches.txt"
+        << "save"
+        << "Cannot create file Matches.txt." << true << out << out;
     QTest::newRow("save lottery, history missing")
-        << true << true << "missing lottnum.txt" << "save" << "Cannot open file lottnum.txt."
-        << true << out << out;
+        << true << true << "missing lottnum.txt"
+        << "save"
+        << "Cannot open file lottnum.txt." << true << out << out;
     QTest::newRow("save lottery, history a folder")
-        << true << true << "dir lottnum.txt" << "save" << "Cannot open file lottnum.txt." << true
-        << out << out;
+        << true << true << "dir lottnum.txt"
+        << "save"
+        << "Cannot open file lottnum.txt." << true << out << out;
     QTest::newRow("file label cup, nothing saved yet")
-        << false << false << "missing matches.txt" << "label" << "Cannot open file matches.txt."
-        << false << in << out;
+        << false << false << "missing matches.txt"
+        << "label"
+        << "Cannot open file matches.txt." << false << in << out;
     QTest::newRow("file label lottery, history missing")
-        << true << false << "missing lottnum.txt" << "label" << "Cannot open file Lottnum.txt."
-        << false << out << in;
+        << true << false << "missing lottnum.txt"
+        << "label"
+        << "Cannot open file Lottnum.txt." << false << out << in;
     QTest::newRow("print lottery, history a folder")
-        << true << true << "dir lottnum.txt" << "print" << "Cannot create file lottnum.txt."
-        << true << out << out;
+        << true << true << "dir lottnum.txt"
+        << "print"
+        << "Cannot create file lottnum.txt." << true << out << out;
 }
 
 // Each command ends at its failing step: one box, the steps before it done, none after.
@@ -597,7 +610,8 @@ void WindowResults::saveLotteryWhenTheHistoryCannotBeWritten() {
     QVERIFY(!f.clears->isEnabled());
     QCOMPARE(ReadFile(QStringLiteral("lottnum.txt")), history);
     // No half-written temporary file is left beside it.
-    QVERIFY(QDir().entryList({QStringLiteral(".lottnum.txt*")}, QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(
+        QDir().entryList({QStringLiteral(".lottnum.txt*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // Clear stops at the history write: the board reads black on black, Generate stays off, and

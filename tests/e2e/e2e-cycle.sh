@@ -116,6 +116,15 @@ done
 cp "$h" "$E2E_WORK/expected"
 echo "ok: lottery draw saved as '$line'"
 
+# Print File in lottery mode writes the history and opens it.
+before=$(opened_count)
+click "$PRINT_AT"
+wait_until 10 opened_more || e2e_fail "no editor started for the history"
+[ "$(tail -n 1 "$E2E_WORK/opened.log")" = "[$E2E_WORK/lottnum.txt]" ] ||
+    e2e_fail "the editor was asked for $(tail -n 1 "$E2E_WORK/opened.log")"
+cmp -s "$E2E_WORK/expected" "$h" || e2e_fail "Print File changed the history: $(od -c "$h")"
+echo "ok: Print File opened the history"
+
 xdotool key --window "$win" Escape
 e2e_wait_exit
 cmp -s "$E2E_WORK/expected" "$h" || e2e_fail "the history changed at shutdown: $(od -c "$h")"
