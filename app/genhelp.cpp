@@ -28,16 +28,9 @@ constexpr auto kHelpFile = "help.txt";
 // then green, then blue (223, 198, 93); the high byte plays no part.
 constexpr auto kBackgroundColour = "73254623";
 
-// The whole of a file, as bytes. Throws the open error when it cannot be read.
-QByteArray ReadBytes(const QString& name) {
-    const QString path = toolkit::TextFile::Resolve(name);
-    if (QFileInfo(path).isDir()) throw toolkit::FileError::Open(name);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw toolkit::FileError::Open(name);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw toolkit::FileError::Open(name);
-    return bytes;
-}
+// The whole of a file, as bytes. Throws the open error when it cannot be read, and for
+// anything that is not a regular file: a named pipe would block start-up, a device never end.
+QByteArray ReadBytes(const QString& name) { return toolkit::TextFile::ReadBytes(name); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/EditorLauncher.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/SignalWatcher.h"
 #include "toolkit/Sound.h"
 #include "toolkit/SystemSoundPlayer.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     // 1–2. The application object and its title.
     QApplication app(argc, argv);
     toolkit::Application::Initialize(app);
+    // A session's end (SIGTERM, SIGHUP, SIGINT) ends the program as Escape does.
+    toolkit::SignalWatcher::Install(&app);
     toolkit::Application::SetTitle(QStringLiteral("         Generator"));
     toolkit::InstallFontSubstitutions();
 

@@ -1,13 +1,16 @@
 #include "toolkit/TextFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include "toolkit/FileError.h"
 
@@ -31,6 +34,156 @@ bool WriteAll(int fd, const char* data, qsizetype size) {
     }
     return true;
 }
+
+// Closes a descriptor on every way out of a scope unless released.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Reads a regular file to its end. Anything else standing under the name (a folder, a pipe,
+// a device) is not a text file: a pipe could block the window for ever, a device never end.
+bool ReadRegularFile(const QByteArray& path, QByteArray& bytes) {
+    Fd fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0) return false;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // The size is a hint only: the file may change while it is read.
+    bytes.clear();
+    bytes.reserve(static_cast<qsizetype>(st.st_size) + 1);
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.append(chunk, n);
+    }
+}
+
+// Where a write of `path` goes: the entry itself, or, for a symbolic link to a regular file,
+// the file it points to, so that the link stays as the user made it. Empty when the name
+// stands for something that is not a regular file (a folder, a device, a dangling link):
+// that is not replaced.
+QByteArray WriteTarget(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    struct stat st {};
+    if (::lstat(encoded.constData(), &st) != 0) return errno == ENOENT ? encoded : QByteArray();
+    if (S_ISREG(st.st_mode)) return encoded;
+    if (!S_ISLNK(st.st_mode)) return {};
+    char resolved[PATH_MAX];
+    if (::realpath(encoded.constData(), resolved) == nullptr) return {};
+    if (::stat(resolved, &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return QByteArray(resolved);
+}
+
+QByteArray DirectoryOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray BaseNameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// A hidden name beside the target that nothing else uses: ".lottnum.txt.3f9a0c1e".
+QByteArray TempName(const QByteArray& target) {
+    return DirectoryOf(target) + "/." + BaseNameOf(target) + '.' +
+           QByteArray::number(QRandomGenerator::global()->generate(), 16);
+}
+
+// The new content goes into a file of its own before it takes the target's name. Where the
+// file system allows, that file has no name at all while it is written (O_TMPFILE), so a
+// process killed in the middle leaves nothing behind; it is given a name only once its bytes
+// are on disk. Elsewhere it is a hidden file created beside the target.
+class TempFile {
+public:
+    explicit TempFile(const QByteArray& target) : target_(target) {
+        fd_ = ::open(DirectoryOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd_ >= 0) return;
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            QByteArray name = TempName(target);
+            fd_ =
+                ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+            if (fd_ >= 0) {
+                name_ = name;
+            } else if (errno != EEXIST) {
+                break;
+            }
+        }
+    }
+    ~TempFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!name_.isEmpty()) ::unlink(name_.constData());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    bool Opened() const { return fd_ >= 0; }
+
+    // Writes, flushes to disk and closes the file. The permissions and owner of the file it
+    // replaces carry over; a new file keeps 0666 less the umask.
+    bool Fill(const QByteArray& bytes) {
+        struct stat old {};
+        if (::stat(target_.constData(), &old) == 0) {
+            // Owner first: a change of owner clears the set-id bits that fchmod then restores.
+            if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+                // Not allowed for another user's file: the new file is the writer's own.
+            }
+            ::fchmod(fd_, old.st_mode & 07777);
+        }
+        if (!WriteAll(fd_, bytes.constData(), bytes.size()) || ::fsync(fd_) != 0) return false;
+        if (name_.isEmpty() && !GiveName()) return false;
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+    // Puts the written file in the target's place in one step: the target is the old file
+    // or the new one at every moment.
+    bool Replace() {
+        if (::rename(name_.constData(), target_.constData()) != 0) return false;
+        name_.clear();
+        // The rename itself is made durable through the folder.
+        Fd dir(::open(DirectoryOf(target_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() >= 0) ::fsync(dir.get());
+        return true;
+    }
+
+private:
+    // Links the unnamed file into the folder: through /proc, or, where /proc is missing,
+    // through the descriptor itself (which needs a privilege).
+    bool GiveName() {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = TempName(target_);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
+                         AT_SYMLINK_FOLLOW) == 0 ||
+                (errno == ENOENT &&
+                 ::linkat(fd_, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)) {
+                name_ = name;
+                return true;
+            }
+            if (errno != EEXIST) return false;
+        }
+        return false;
+    }
+
+    QByteArray target_;
+    QByteArray name_;  // empty while the file has no name
+    int fd_ = -1;
+};
 
 }  // namespace
 
@@ -79,14 +232,14 @@ QByteArray JoinLines(const QStringList& lines) {
     return bytes;
 }
 
+QByteArray ReadBytes(const QString& name) {
+    QByteArray bytes;
+    if (!ReadRegularFile(QFile::encodeName(Resolve(name)), bytes)) throw FileError::Open(name);
+    return bytes;
+}
+
 QStringList ReadLines(const QString& name) {
-    const QString path = Resolve(name);
-    if (QFileInfo(path).isDir()) throw FileError::Open(name);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw FileError::Open(name);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw FileError::Open(name);
-    return SplitLines(bytes);
+    return SplitLines(ReadBytes(name));
 }
 
 void WriteLines(const QString& name, const QStringList& lines) {
@@ -94,38 +247,11 @@ void WriteLines(const QString& name, const QStringList& lines) {
 }
 
 void WriteBytes(const QString& name, const QByteArray& bytes) {
-    const QString path = Resolve(name);
-    const QFileInfo info(path);
-    if (info.isDir()) throw FileError::Create(name);
-
-    const QByteArray dirPath = QFile::encodeName(info.absolutePath());
-    QByteArray tmpl = dirPath + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) throw FileError::Create(name);
-
-    // Keep the permissions an existing file had; a new file gets the usual 0666 & ~umask.
-    struct stat old {};
-    if (::stat(QFile::encodeName(path).constData(), &old) == 0) {
-        ::fchmod(fd, old.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-
-    const bool written = WriteAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed ||
-        ::rename(tmpl.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
-        ::unlink(tmpl.constData());
-        throw FileError::Create(name);
-    }
-    // Make the rename itself durable.
-    const int dirFd = ::open(dirPath.constData(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    const QByteArray target = WriteTarget(Resolve(name));
+    if (target.isEmpty()) throw FileError::Create(name);
+    TempFile temp(target);
+    // A failure at any step leaves the old file as it was; the temporary file goes away.
+    if (!temp.Opened() || !temp.Fill(bytes) || !temp.Replace()) throw FileError::Create(name);
 }
 
 }  // namespace toolkit::TextFile

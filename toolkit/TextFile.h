@@ -14,6 +14,8 @@ namespace toolkit {
 //    a new file takes the spelling the caller used.
 //  - A write replaces the file atomically (temporary file in the same folder, flushed to disk,
 //    renamed over the old one), so a crash or a full disk leaves the old file or the new one.
+//    A symbolic link to a regular file stays a link: the file it points to is replaced. Only a
+//    regular file is replaced; a folder, a pipe or a device under the name is a write failure.
 // Failures throw FileError carrying the name as the caller spelled it.
 namespace TextFile {
 
@@ -23,6 +25,10 @@ QString Resolve(const QString& name);
 
 QStringList SplitLines(const QByteArray& bytes);
 QByteArray JoinLines(const QStringList& lines);
+
+// The whole of a file, as bytes. Only a regular file is read: a folder, a pipe or a device
+// under the name throws FileError::Open, as a missing or unreadable file does.
+QByteArray ReadBytes(const QString& name);
 
 QStringList ReadLines(const QString& name);
 void WriteLines(const QString& name, const QStringList& lines);

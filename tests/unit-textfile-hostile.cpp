@@ -1,0 +1,351 @@
+// Broken and hostile files: what is read from disk gives a clear result and never harms the
+// program, and a write never replaces what is not a text file of ours.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextEdit>
+
+#include "TestSupport.h"
+#include "app/genhelp.h"
+#include "toolkit/FileError.h"
+#include "toolkit/TextFile.h"
+
+using namespace testsupport;
+namespace TextFile = toolkit::TextFile;
+using toolkit::FileError;
+
+namespace {
+
+// A file built from lines and the line end that follows each one (the last may have none),
+// with what reading must give and what a write of those lines must give back.
+struct Built {
+    QByteArray file;
+    QStringList lines;
+    QByteArray canonical;  // every line followed by CR LF
+};
+
+Built Build(const QList<QByteArray>& lines, const QList<QByteArray>& ends) {
+    Built built;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        built.file += lines[i] + ends[i % ends.size()];
+        built.lines.append(QString::fromLatin1(lines[i]));
+        built.canonical += lines[i] + "\r\n";
+    }
+    return built;
+}
+
+// Every byte value that is not a line end, in order.
+QByteArray EveryByteButLineEnds() {
+    QByteArray bytes;
+    for (int b = 0; b <= 0xFF; ++b) {
+        if (b != '\r' && b != '\n') bytes.append(static_cast<char>(b));
+    }
+    return bytes;
+}
+
+QByteArray RandomBytesWithoutLineEnds(qsizetype size, quint32 seed) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes) {
+        do {
+            c = static_cast<char>(random.bounded(256));
+        } while (c == '\r' || c == '\n');
+    }
+    return bytes;
+}
+
+QList<QByteArray> Repeated(const QByteArray& line, int count) {
+    QList<QByteArray> lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i) lines.append(line);
+    return lines;
+}
+
+// The kinds of entry that can stand where a text file is expected.
+enum class Entry { Directory, Fifo, LinkToDevice, LinkToDirectory, DanglingLink };
+
+void MakeEntry(Entry entry, const QString& name) {
+    const QByteArray path = QFile::encodeName(name);
+    switch (entry) {
+        case Entry::Directory:
+            QVERIFY(QDir().mkdir(name));
+            break;
+        case Entry::Fifo:
+            QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+            break;
+        case Entry::LinkToDevice:
+            QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+            break;
+        case Entry::LinkToDirectory:
+            QVERIFY(QDir().mkdir("folder"));
+            QCOMPARE(::symlink("folder", path.constData()), 0);
+            break;
+        case Entry::DanglingLink:
+            QCOMPARE(::symlink("nowhere/history.txt", path.constData()), 0);
+            break;
+    }
+}
+
+// lstat's file type of an entry, to see that a failed write left it as it was.
+mode_t TypeOf(const QString& name) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(name).constData(), &st) != 0) return 0;
+    return st.st_mode & S_IFMT;
+}
+
+// No file but the ones named: a write leaves no temporary file behind.
+QStringList EntriesHere() {
+    return QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDir::Name);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class TestTextFileHostile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { work_ = std::make_unique<TempWorkDir>(); }
+    void cleanup() { work_.reset(); }
+
+    void hostileHistoryReadsAndWritesBack_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("canonical");
+        auto row = [](const char* name, const Built& built) {
+            QTest::newRow(name) << built.file << built.lines << built.canonical;
+        };
+        row("nul bytes",
+            Build({QByteArray("\0", 1), QByteArray("01\0 02", 6), QByteArray(3, '\0'), "after"},
+                  {"\r\n", "\n", "\r"}));
+        row("every byte but the line ends", Build({EveryByteButLineEnds(), "next"}, {"\n"}));
+        row("bytes above 0x7F only",
+            Build({QByteArray("\x80\xA0\xE9\xFE\xFF"), "\xC3\xA9"}, {"\r\n"}));
+        row("end-of-file marker is a byte like any other",
+            Build({"01 02 03 04 05 06", "\x1A", "07 08 09 10 11 12"}, {"\r\n"}));
+        row("mixed line ends, last line without one",
+            Build({"a", "b", "", "c", "", "d"}, {"\r\n", "\n", "\n", "\r", "\r\n", ""}));
+        row("lone carriage returns only", Build(Repeated("", 1000), {"\r"}));
+        row("a line of 10 MB",
+            Build({RandomBytesWithoutLineEnds(10 << 20, 9), "tail"}, {"\r\n", ""}));
+        row("a million lines", Build(Repeated("01 02 03 04 05 06", 1000000), {"\n"}));
+    }
+    void hostileHistoryReadsAndWritesBack() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, canonical);
+        WriteFile("lottnum.txt", file);
+        const QStringList read = TextFile::ReadLines("Lottnum.txt");
+        QCOMPARE(read.size(), lines.size());
+        QVERIFY(read == lines);  // compared whole; QCOMPARE would print 10 MB on failure
+        TextFile::WriteLines("Lottnum.txt", read);
+        QVERIFY(ReadFile("lottnum.txt") == canonical);
+        QCOMPARE(EntriesHere(), QStringList{"lottnum.txt"});
+    }
+
+    void notARegularFile_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<mode_t>("type");
+        QTest::newRow("directory") << Entry::Directory << mode_t(S_IFDIR);
+        QTest::newRow("named pipe (would block the window)") << Entry::Fifo << mode_t(S_IFIFO);
+        QTest::newRow("link to a device (would never end)")
+            << Entry::LinkToDevice << mode_t(S_IFLNK);
+        QTest::newRow("link to a directory") << Entry::LinkToDirectory << mode_t(S_IFLNK);
+        QTest::newRow("dangling link") << Entry::DanglingLink << mode_t(S_IFLNK);
+    }
+    void notARegularFile() {
+        QFETCH(Entry, entry);
+        QFETCH(mode_t, type);
+        MakeEntry(entry, "Lottnum.txt");
+        const QStringList before = EntriesHere();
+        try {
+            TextFile::ReadLines("lottnum.txt");
+            QFAIL("reading raised no error");
+        } catch (const FileError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Cannot open file lottnum.txt"));
+        }
+        try {
+            TextFile::WriteLines("lottnum.txt", {"01 02 03 04 05 06"});
+            QFAIL("writing raised no error");
+        } catch (const FileError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Cannot create file lottnum.txt"));
+        }
+        // Nothing was replaced, nothing written through, nothing left behind.
+        QCOMPARE(TypeOf("Lottnum.txt"), type);
+        QCOMPARE(EntriesHere(), before);
+        if (entry == Entry::LinkToDirectory)
+            QCOMPARE(
+                QDir("folder").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                QStringList());
+        if (entry == Entry::LinkToDevice) QCOMPARE(TypeOf("/dev/zero"), mode_t(S_IFCHR));
+    }
+
+    void writeThroughALinkKeepsTheLink() {
+        // A history kept elsewhere (a synchronised folder) and linked into the working folder.
+        QVERIFY(QDir().mkdir("kept"));
+        WriteFile("kept/history.txt", "01 02 03 04 05 06\r\n");
+        QCOMPARE(::symlink("kept/history.txt", "lottnum.txt"), 0);
+        QCOMPARE(TextFile::ReadLines("lottnum.txt"), QStringList{"01 02 03 04 05 06"});
+        TextFile::WriteLines("lottnum.txt", {"01 02 03 04 05 06", "07 08 09 10 11 12"});
+        QCOMPARE(TypeOf("lottnum.txt"), mode_t(S_IFLNK));
+        QCOMPARE(ReadFile("kept/history.txt"),
+                 QByteArray("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n"));
+        QCOMPARE(QDir("kept").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"history.txt"});
+    }
+
+    void replacementKeepsModeAndOwner() {
+        WriteFile("lottnum.txt", "01 02 03 04 05 06\r\n");
+        QCOMPARE(::chmod("lottnum.txt", 0640), 0);
+        const bool root = ::geteuid() == 0;
+        // Root writing another user's history must not take it from that user.
+        if (root) QCOMPARE(::chown("lottnum.txt", 4321, 4321), 0);
+        TextFile::WriteLines("lottnum.txt", {"07 08 09 10 11 12"});
+        struct stat st {};
+        QCOMPARE(::stat("lottnum.txt", &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        if (root) {
+            QCOMPARE(st.st_uid, uid_t(4321));
+            QCOMPARE(st.st_gid, gid_t(4321));
+        }
+        QCOMPARE(ReadFile("lottnum.txt"), QByteArray("07 08 09 10 11 12\r\n"));
+    }
+
+    void historyStandingAsDirectory() {
+        // Start-up reports it, the window comes up, and shutdown cannot replace the folder.
+        WriteFile("help.txt", "help\r\n");
+        QVERIFY(QDir().mkdir("lottnum.txt"));
+        ModalAnswerer answerer;
+        {
+            Window window;
+            QCOMPARE(answerer.seen,
+                     QStringList{"         Generator|Cannot open file lottnum.txt."});
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->Memo2->Lines(), QStringList());
+        }
+        QCOMPARE(answerer.seen,
+                 (QStringList{"         Generator|Cannot open file lottnum.txt.",
+                              "         Generator|Cannot create file lottnum.txt."}));
+        QVERIFY(QFileInfo("lottnum.txt").isDir());
+    }
+
+    void hostileHistorySurvivesARun_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("canonical");
+        QTest::addColumn<bool>("inView");
+        const Built bytes = Build({EveryByteButLineEnds(), QByteArray("\0\0", 2)}, {"\n", "\r"});
+        QTest::newRow("every byte, memo hidden") << bytes.file << bytes.canonical << false;
+        QTest::newRow("every byte, memo in view") << bytes.file << bytes.canonical << true;
+        const Built longLine = Build({RandomBytesWithoutLineEnds(10 << 20, 4)}, {""});
+        QTest::newRow("a line of 10 MB") << longLine.file << longLine.canonical << false;
+        const Built many = Build(Repeated("01 02 03 04 05 06", 1000000), {"\r\n"});
+        QTest::newRow("a million lines") << many.file << many.canonical << false;
+    }
+    void hostileHistorySurvivesARun() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, canonical);
+        QFETCH(bool, inView);
+        WriteFile("help.txt", "help\r\n");
+        WriteFile("lottnum.txt", file);
+        ModalAnswerer answerer;
+        {
+            Window window;
+            QCOMPARE(window->Memo2->Lines().size(), TextFile::SplitLines(file).size());
+            if (inView) {
+                window->Memo2->show();
+                QVERIFY(window->Memo2->DocumentFilled());
+            }
+        }
+        QCOMPARE(answerer.seen, QStringList());
+        QVERIFY(ReadFile("lottnum.txt") == canonical);
+    }
+
+    void failedWriteKeepsTheMemoForTheNextOne() {
+        WriteFile("help.txt", "help\r\n");
+        WriteFile("lottnum.txt", "01 02 03 04 05 06\r\n");
+        ModalAnswerer answerer;
+        Window window;
+        window->Memo2->Add(QStringLiteral("07 08 09 10 11 12"));
+        const QStringList lines = window->Memo2->Lines();
+        // The history is taken away and a folder stands in its place.
+        QVERIFY(QFile::remove("lottnum.txt"));
+        QVERIFY(QDir().mkdir("lottnum.txt"));
+        QVERIFY_THROWS_EXCEPTION(FileError, window->Memo2->SaveToFile("lottnum.txt"));
+        QCOMPARE(window->Memo2->Lines(), lines);
+        QCOMPARE(EntriesHere(), (QStringList{"help.txt", "lottnum.txt"}));
+        // Once the folder is gone, shutdown writes every line.
+        QVERIFY(QDir().rmdir("lottnum.txt"));
+        window.Shutdown();
+        QCOMPARE(answerer.seen, QStringList());
+        QCOMPARE(ReadFile("lottnum.txt"), QByteArray("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n"));
+    }
+
+    void hostileHelpFile_data() {
+        QTest::addColumn<QByteArray>("help");
+        QTest::addColumn<bool>("rich");
+        QRandomGenerator random(17);
+        QByteArray noise(1 << 20, Qt::Uninitialized);
+        for (char& c : noise) c = static_cast<char>(random.bounded(256));
+        QTest::newRow("random bytes") << noise << false;
+        QTest::newRow("random bytes after an RTF header") << QByteArray("{\\rtf1 ") + noise << true;
+        QTest::newRow("nesting a million deep")
+            << QByteArray("{\\rtf1 ") + QByteArray(1000000, '{') + "deep" << true;
+        QTest::newRow("closing braces only")
+            << QByteArray("{\\rtf1 x") + QByteArray(100000, '}') << true;
+        QTest::newRow("huge numbers")
+            << QByteArray(
+                   "{\\rtf1{\\fonttbl{\\f99999999999 A;}}{\\colortbl;\\red99999999999\\green-9;}"
+                   "\\f-2147483648\\fs99999999999\\cf2147483647\\uc-5\\u-2147483649 "
+                   "x\\u99999999999 y"
+                   "\\bin99999999999 z}")
+            << true;
+        QTest::newRow("truncated escapes") << QByteArray("{\\rtf1 \\'4") << true;
+        QTest::newRow("a control word of 1 MB")
+            << QByteArray("{\\rtf1 \\") + QByteArray(1 << 20, 'a') + " x}" << true;
+        QTest::newRow("a font table of 100000 fonts")
+            << QByteArray("{\\rtf1{\\fonttbl") + QByteArray("{\\f1 Verdana;}").repeated(100000) +
+                   "}text}"
+            << true;
+    }
+    void hostileHelpFile() {
+        QFETCH(QByteArray, help);
+        QFETCH(bool, rich);
+        WriteFile("help.txt", help);
+        ModalAnswerer answerer;
+        TForm1 form;
+        QCOMPARE(answerer.seen, QStringList());
+        const QString shown = form.RichEdit1->toPlainText();
+        // Never the built-in text, never longer than the file: the file's content is shown.
+        QVERIFY(!shown.startsWith(TForm1::BuiltInText().first()));
+        QVERIFY(shown.size() <= help.size());
+        if (!rich) QCOMPARE(shown.count(QLatin1Char('\n')) + 1, TextFile::SplitLines(help).size());
+    }
+
+    void helpFileThatIsNotARegularFile_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::newRow("directory") << Entry::Directory;
+        QTest::newRow("named pipe") << Entry::Fifo;
+        QTest::newRow("link to a device") << Entry::LinkToDevice;
+    }
+    void helpFileThatIsNotARegularFile() {
+        QFETCH(Entry, entry);
+        MakeEntry(entry, "help.txt");
+        ModalAnswerer answerer;
+        TForm1 form;
+        QCOMPARE(answerer.seen, QStringList{"         Generator|Cannot open file help.txt."});
+        QCOMPARE(form.RichEdit1->toPlainText(), TForm1::BuiltInText().join(QLatin1Char('\n')));
+    }
+
+private:
+    std::unique_ptr<TempWorkDir> work_;
+};
+
+PAIRWICK_TEST_MAIN(TestTextFileHostile)
+#include "unit-textfile-hostile.moc"
