@@ -1,6 +1,7 @@
 #include "app/LottryU2.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QHash>
 #include <QAbstractItemView>
@@ -367,6 +368,10 @@ void TfrmLottery::BuildFromDesign() {
     find(QStringLiteral("R4"), R4);
     find(QStringLiteral("lotpick"), lotpick);
     find(QStringLiteral("fooler"), fooler);
+    // Qt counts every radio button below a parent into that parent's group, the fixtures
+    // page's too; fooler is alone in its group, so checking a draw size never unchecks it.
+    auto* foolerGroup = new QButtonGroup(fixpanel);
+    foolerGroup->addButton(fooler);
     find(QStringLiteral("CheckBox1"), CheckBox1);
     find(QStringLiteral("ColorButton1"), ColorButton1);
     find(QStringLiteral("ColorButton2"), ColorButton2);
