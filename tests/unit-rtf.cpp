@@ -145,6 +145,14 @@ private Q_SLOTS:
             << QByteArray(R"({\rtf1 \'80 5})") << QString::fromUtf8("€ 5");
         QTest::newRow("\\ansicpg1251")
             << QByteArray(R"({\rtf1\ansi\ansicpg1251 \'c4\'e0})") << QString::fromUtf8("Да");
+        QTest::newRow("\\ansicpg932, two bytes to a character")
+            << QByteArray(R"({\rtf1\ansi\ansicpg932 \'82\'a0\'82\'a2})")
+            << QString::fromUtf8("あい");
+        QTest::newRow("\\mac") << QByteArray(R"({\rtf1\mac \'8e})") << QString::fromUtf8("é");
+        QTest::newRow("the first \\ansicpg counts")
+            << QByteArray(R"({\rtf1\ansi\ansicpg1251\ansicpg1252 \'c4})") << QString::fromUtf8("Д");
+        QTest::newRow("unknown code page: windows-1252")
+            << QByteArray(R"({\rtf1\ansicpg999999 \'e9})") << QString::fromUtf8("é");
         QTest::newRow("raw byte through the code page")
             << QByteArray("{\\rtf1 na\xefve}") << QString::fromUtf8("naïve");
         QTest::newRow("\\u8364?") << QByteArray(R"({\rtf1 price \u8364?5})")
@@ -270,6 +278,10 @@ private Q_SLOTS:
                                               13)
                                        << "a\x7f"
                                           "b";
+        QTest::newRow("a run of code page words")
+            << QByteArray(R"({\rtf1)") + Repeat("\\mac\\pc\\ansicpg1251\\ansicpg932", 50'000) +
+                   " x}"
+            << "x";
         QTest::newRow("only the mark") << QByteArray(R"({\rtf)") << "";
     }
 

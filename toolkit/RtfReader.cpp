@@ -495,20 +495,24 @@ private:
             case Word::UnicodeSkip:
                 s.uc = std::clamp(hasParam ? param : 1, 0, 64);
                 break;
+            // A document has one code page: its \ansicpg, else its character set. The first
+            // of each counts, so no run of such words makes the reader build decoder after
+            // decoder.
             case Word::AnsiCodePage:
-                SetCodePage(param);
+                if (!codePageGiven_) SetCodePage(param);
+                codePageGiven_ = true;
                 break;
             case Word::Ansi:
-                SetCodePage(1252);
-                break;
             case Word::Mac:
-                SetCodePage(10000);
-                break;
             case Word::Pc:
-                SetCodePage(437);
-                break;
             case Word::Pca:
-                SetCodePage(850);
+                if (!codePageGiven_ && !charsetGiven_) {
+                    SetCodePage(word == Word::Ansi  ? 1252
+                                : word == Word::Mac ? 10000
+                                : word == Word::Pc  ? 437
+                                                    : 850);
+                }
+                charsetGiven_ = true;
                 break;
             case Word::EmDash:
                 Emit(u'\u2014');
@@ -683,6 +687,8 @@ private:
     RunKey runKey_;
 
     std::optional<QStringDecoder> decoder_;  // empty: windows-1252
+    bool codePageGiven_ = false;
+    bool charsetGiven_ = false;
 
     QHash<int, QString> fonts_;
     int fontEntry_ = -1;
