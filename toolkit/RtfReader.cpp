@@ -679,7 +679,7 @@ private:
     const char* end_;
     QTextCursor cursor_;
     std::vector<GroupState> stack_;
-    int deepGroups_ = 0;  // groups opened beyond kMaxDepth and not yet closed
+    std::int64_t deepGroups_ = 0;  // groups opened beyond kMaxDepth and not yet closed
     bool finished_ = false;
     int pendingFallback_ = 0;
 
