@@ -1,8 +1,14 @@
 // The main window from start-up to shutdown: its design, the state at the first idle moment,
 // Exit and Escape, and the failures of the history file.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTimer>
 #include <QTest>
 
 #include "TestSupport.h"
@@ -19,6 +25,14 @@ const QColor kYellow(255, 255, 0);
 
 QWidget* Named(TfrmLottery& form, const QString& name) {
     return form.findChild<QWidget*>(name);
+}
+
+QString TextOf(QWidget* item) {
+    if (auto* label = qobject_cast<toolkit::TLabel*>(item)) return label->Caption();
+    if (auto* label = qobject_cast<toolkit::TLMDLabel*>(item)) return label->Caption();
+    if (auto* button = qobject_cast<QAbstractButton*>(item)) return button->text();
+    if (auto* list = qobject_cast<toolkit::TComboBox*>(item)) return list->Text();
+    return QStringLiteral("<no text>");
 }
 
 }  // namespace
@@ -157,6 +171,32 @@ private Q_SLOTS:
         QTest::newRow("Close") << "Panclose" << QRect(136, 288, 193, 42);
         QTest::newRow("background") << "Image1" << QRect(0, 9, 802, 570);
         QTest::newRow("top rule runs past the window") << "ktMultiBevel3" << QRect(0, 500, 812, 53);
+        QTest::newRow("rule 5 runs past the window") << "ktMultiBevel5" << QRect(142, 12, 812, 487);
+        QTest::newRow("top strip runs past the window") << "ktMultiBevel9" << QRect(0, 0, 812, 9);
+        QTest::newRow("bottom rule runs past the window") << "ktMultiBevel13" << QRect(-4, 564, 812, 50);
+        QTest::newRow("separator 4 keeps its width") << "ktMultiBevel4" << QRect(93, 12, 9, 487);
+        QTest::newRow("Help") << "ColorButton2" << QRect(305, 424, 160, 33);
+        QTest::newRow("Print File") << "ColorButton3" << QRect(305, 392, 160, 33);
+        QTest::newRow("Save to File") << "Saver" << QRect(305, 360, 160, 33);
+        QTest::newRow("Clear") << "clears" << QRect(305, 328, 160, 33);
+        QTest::newRow("R128") << "R128" << QRect(504, 312, 249, 17);
+        QTest::newRow("R64") << "R64" << QRect(504, 339, 209, 17);
+        QTest::newRow("R32") << "R32" << QRect(504, 369, 233, 16);
+        QTest::newRow("R16") << "R16" << QRect(504, 398, 217, 17);
+        QTest::newRow("R8") << "R8" << QRect(504, 428, 226, 16);
+        QTest::newRow("Sound") << "CheckBox1" << QRect(680, 529, 105, 23);
+        QTest::newRow("winner label") << "LMDLabel1" << QRect(696, 22, 54, 184);
+        QTest::newRow("Output") << "LMDLabel3" << QRect(439, 112, 140, 46);
+        QTest::newRow("title label") << "turner" << QRect(45, 72, 260, 228);
+        QTest::newRow("hider") << "hider" << QRect(496, 304, 177, 177);
+        QTest::newRow("winner frame") << "Shape1" << QRect(672, 17, 113, 256);
+        QTest::newRow("output frame") << "Shape2" << QRect(352, 17, 310, 256);
+        QTest::newRow("shadow label") << "RxLabel1" << QRect(236, 169, 15, 56);
+        QTest::newRow("Weeks caption") << "Label12" << QRect(192, 368, 71, 23);
+        QTest::newRow("week list") << "Weeksbox" << QRect(176, 392, 105, 26);
+        QTest::newRow("fixtures Generate") << "Clonegen" << QRect(136, 8, 193, 42);
+        QTest::newRow("fooler") << "fooler" << QRect(184, 480, 113, 17);
+        QTest::newRow("fixtures background") << "Image2" << QRect(0, 0, 802, 570);
     }
     void places() {
         QFETCH(QString, name);
@@ -167,6 +207,266 @@ private Q_SLOTS:
         QCOMPARE(item->pos(), place.topLeft());
         if (place.width() >= 0) QCOMPARE(item->width(), place.width());
         if (place.height() >= 0) QCOMPARE(item->height(), place.height());
+    }
+
+    // The design's texts, exact to the blank, as creation leaves them (before first show).
+    void designTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const std::pair<const char*, const char*> rows[] = {
+            {"R128", "128 Numbers"},     {"R64", "  64 Numbers"},    {"R32", "  32 Numbers"},
+            {"R16", "  16 Numbers"},     {"R8", "    8 Numbers"},    {"R4", "    4 Numbers"},
+            {"lotpick", "Lottery"},      {"CheckBox1", " So&und"},   {"ColorButton1", "E&xit"},
+            {"ColorButton2", "&Help"},   {"ColorButton3", "&Print File"},
+            {"Saver", "&Save to File"},  {"clears", "&Clear"},       {"button1", "&Generate "},
+            {"Button2", "Button2"},      {"fix", "&Weekly"},         {"Clonegen", "Ge&nerate"},
+            {"WeekOne", "W&eek One"},    {"Fixclear", "Clea&r"},     {"CopytoMem", "Next Wee&k"},
+            {"Printfix", "Pr&int"},      {"Helpem", "He&lp"},        {"Panclose", "Cl&ose"},
+            {"fooler", "fooler"},        {"LMDLabel1", "Winner is"}, {"LMDLabel2", ""},
+            {"LMDLabel3", "Output"},     {"turner", "Pairwick"},     {"showfile", "Matches.txt"},
+            {"Label1", "0"},             {"Label10", "0"},           {"Label11", "Teams"},
+            {"Label12", "Weeks"},        {"lott1", "0"},             {"lott6", "0"},
+            {"L1", "00"},                {"L16", "00"},              {"lblNo1", "0"},
+            {"lblno128", "0"},           {"Speeder", ""},
+        };
+        for (const auto& [name, text] : rows) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(text);
+        }
+    }
+    void designTexts() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        Window w(false);
+        QWidget* item = Named(*w.form, name);
+        QVERIFY(item);
+        QCOMPARE(TextOf(item), text);
+    }
+
+    // The design's fonts: family, character height in pixels (-1: the design leaves it to
+    // first show), weight (1 bold, -1 Arial Black's black, 2 not given) and underline.
+    void designFonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("bold");
+        QTest::addColumn<bool>("underline");
+        struct Row {
+            const char* name;
+            const char* family;
+            int pixels;
+            int bold;
+            bool underline;
+        };
+        const Row rows[] = {
+            {"frmLottery", "Verdana", 19, 1, false},  {"pnlDisplay", "Garamond", 16, 1, false},
+            {"Label1", "Arial", 16, 1, false},        {"RxLabel1", "Times New Roman", 48, 2, false},
+            {"lblNo1", "Arial", -1, 1, false},        {"lblno128", "Arial", -1, 1, false},
+            {"LMDLabel1", "Garamond", 45, 1, false},  {"LMDLabel2", "Garamond", 51, 1, false},
+            {"lott1", "Arial", 19, 1, false},         {"showfile", "Arial Black", 19, -1, true},
+            {"LMDLabel3", "Verdana", 35, 1, false},   {"turner", "Verdana", 32, 1, false},
+            {"R128", "Arial Black", 20, -1, false},   {"R4", "Arial Black", 20, -1, false},
+            {"lotpick", "Arial Black", 19, -1, false}, {"CheckBox1", "Arial Black", 19, -1, false},
+            {"ColorButton1", "Arial Black", 16, -1, false}, {"button1", "Arial Black", 16, -1, false},
+            {"Memo1", "Verdana", 19, 1, false},       {"Memo2", "Verdana", 19, 1, false},
+            {"Speeder", "Verdana", 16, 1, false},     {"fix", "Verdana", 17, 1, false},
+            {"L1", "Arial Black", 19, -1, false},     {"Label11", "Verdana", 19, 1, false},
+            {"Label12", "Verdana", 19, 1, false},     {"Teams", "Verdana", 16, 1, false},
+            {"Weeksbox", "Verdana", 16, 1, false},    {"Clonegen", "Verdana", 19, 1, false},
+            {"Panclose", "Verdana", 19, 1, false},    {"Fixmem", "Verdana", 19, 1, false},
+        };
+        for (const Row& r : rows) {
+            QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.family)
+                                  << r.pixels << r.bold << r.underline;
+        }
+    }
+    void designFonts() {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(int, bold);
+        QFETCH(bool, underline);
+        Window w(false);
+        QWidget* item = name == QLatin1String("frmLottery") ? w.form.get() : Named(*w.form, name);
+        QVERIFY(item);
+        const QFont font = item->font();
+        QCOMPARE(font.family(), family);
+        if (pixels >= 0) QCOMPARE(font.pixelSize(), pixels);
+        if (bold == 1) QCOMPARE(font.weight(), QFont::Bold);
+        if (bold == -1) QCOMPARE(font.weight(), QFont::Black);
+        QCOMPARE(font.underline(), underline);
+    }
+
+    void designColours() {
+        Window w(false);
+        TfrmLottery& f = *w.form;
+        const QColor black(0, 0, 0), white(255, 255, 255), silver(192, 192, 192);
+        const QColor yellow(255, 255, 0), blue(0, 0, 255), fuchsia(255, 0, 255);
+        // Before first show: the covered labels blue, the 3-D labels their own colours.
+        QCOMPARE(f.Label[1]->FontColor(), blue);
+        QCOMPARE(f.Label[10]->FontColor(), blue);
+        for (auto* label : {f.LMDLabel1, f.LMDLabel2, f.LMDLabel3, f.showfile}) {
+            QVERIFY2(label->FontColor() == yellow, qPrintable(label->objectName()));
+            QVERIFY2(label->Transparent(), qPrintable(label->objectName()));
+        }
+        QCOMPARE(f.turner->FontColor(), fuchsia);
+        QVERIFY(f.turner->Transparent());
+        for (auto* label : {f.LMDLabel1, f.LMDLabel2, f.showfile, f.turner}) {
+            QVERIFY2(label->LightColor() == black && label->ShadowColor() == black,
+                     qPrintable(label->objectName()));
+        }
+        QCOMPARE(f.LMDLabel2->Color(), QColor(192, 220, 192));
+        // Text and ground of the windowed controls.
+        const std::pair<QWidget*, QColor> grounds[] = {
+            {f.R128, silver}, {f.R4, silver},    {f.lotpick, white}, {f.CheckBox1, white},
+            {f.Memo1, silver}, {f.Memo2, silver}, {f.Fixmem, silver}, {f.Speeder, silver},
+            {f.Teams, silver}, {f.Weeksbox, silver}};
+        for (const auto& [control, ground] : grounds) {
+            const QPalette p = control->palette();
+            const bool typed = qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QComboBox*>(control);
+            QVERIFY2(p.color(typed ? QPalette::Text : QPalette::WindowText) == black,
+                     qPrintable(control->objectName()));
+            QVERIFY2(p.color(typed ? QPalette::Base : QPalette::Window) == ground,
+                     qPrintable(control->objectName()));
+        }
+        for (auto* page : {static_cast<QWidget*>(f.pnlDisplay), static_cast<QWidget*>(f.fixpanel),
+                           static_cast<QWidget*>(f.hider)}) {
+            QVERIFY2(page->palette().color(QPalette::Window) == silver, qPrintable(page->objectName()));
+        }
+        for (auto* button : {f.ColorButton1, f.ColorButton2, f.ColorButton3, f.Saver, f.clears, f.button1}) {
+            QVERIFY2(button->CaptionColor() == yellow, qPrintable(button->objectName()));
+        }
+    }
+
+    // Shown, enabled and checked at the first idle moment: every item of the design.
+    void initialStatesOfEveryItem() {
+        Window w;
+        TfrmLottery& f = *w.form;
+        QSet<QString> hidden{"turner", "Memo1", "Memo2", "LMDLabel1", "LMDLabel2",
+                             "hider",  "fixpanel", "Fixmem", "fooler"};
+        for (int i = 1; i <= 16; ++i) hidden.insert(QStringLiteral("L%1").arg(i));
+        const QSet<QString> disabled{"Saver", "clears"};
+        const QSet<QString> checked{"R128", "fooler", "CheckBox1"};
+        for (const auto& item : Design::Items()) {
+            QWidget* widget = Named(f, item.name);
+            QVERIFY2(widget, qPrintable(item.name));
+            QVERIFY2(widget->isHidden() == hidden.contains(item.name), qPrintable(item.name));
+            QVERIFY2(widget->isEnabled() == !disabled.contains(item.name), qPrintable(item.name));
+            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
+                QVERIFY2(button->isChecked() == checked.contains(item.name), qPrintable(item.name));
+            }
+        }
+        // In the design state, before first show, only fooler is checked of the radio buttons.
+        Window created(false);
+        for (auto* radio : {created->R128, created->R64, created->R32, created->R16, created->R8,
+                            created->R4, created->lotpick}) {
+            QVERIFY2(!radio->isChecked(), qPrintable(radio->objectName()));
+        }
+        QVERIFY(created->fooler->isChecked());
+    }
+
+    // Creation puts the backgrounds behind and the notice board in front of their pages.
+    void stackingAtCreation() {
+        Window w(false);
+        TfrmLottery& f = *w.form;
+        const auto onMain = f.pnlDisplay->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const auto onFix = f.fixpanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(onMain.first(), static_cast<QWidget*>(f.Image1));
+        QCOMPARE(onFix.first(), static_cast<QWidget*>(f.Image2));
+        QCOMPARE(onFix.last(), static_cast<QWidget*>(f.Fixmem));
+        // The covered labels lie under the main page.
+        const auto onWindow = f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(onWindow.indexOf(f.pnlDisplay) > onWindow.indexOf(f.Label[10]));
+        QVERIFY(onWindow.indexOf(f.pnlDisplay) > onWindow.indexOf(f.RxLabel1));
+    }
+
+    // Only slot 3 reacts to the mouse: a click on any other slot starts nothing.
+    void otherSlotsIgnoreClicks_data() {
+        QTest::addColumn<int>("k");
+        for (int k : {1, 2, 4, 21, 128}) QTest::newRow(qPrintable(QString::number(k))) << k;
+    }
+    void otherSlotsIgnoreClicks() {
+        QFETCH(int, k);
+        Window w;
+        Turbo(*w.form);
+        w.sound.requests.clear();
+        QTest::mouseClick(w->Slot(k), Qt::LeftButton);
+        QTest::mouseDClick(w->Slot(k), Qt::LeftButton);
+        QVERIFY(w.sound.requests.isEmpty());
+        QVERIFY(w->button1->isEnabled());
+        QVERIFY(!w->Saver->isEnabled());
+        QVERIFY(w->R128->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Pairwick"));
+        for (int slot = 1; slot <= 128; ++slot) QCOMPARE(w->Slot(slot)->Caption(), QStringLiteral("0"));
+    }
+
+    // The covered labels are never the item under the pointer, so a click there never
+    // reaches them; what lies over them is the page or a slot that does nothing.
+    void coveredLabelsNeverSeenNorClicked() {
+        Window w;
+        TfrmLottery& f = *w.form;
+        Turbo(f);
+        w.sound.requests.clear();
+        QList<QWidget*> covered{f.RxLabel1};
+        for (int i = 1; i <= 10; ++i) covered.append(f.Label[i]);
+        for (QWidget* label : covered) {
+            const QPoint at = label->geometry().center();
+            QWidget* top = f.childAt(at);
+            QVERIFY2(top != nullptr && top != label, qPrintable(label->objectName()));
+            QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(&f, at));
+        }
+        QVERIFY(w.sound.requests.isEmpty());
+        QVERIFY(f.button1->isEnabled());
+        QVERIFY(!f.Saver->isEnabled());
+    }
+
+    // The "Winner is" label speaks of a double click but has none: the history stays.
+    void winnerLabelIgnoresDoubleClick() {
+        Window w;
+        TfrmLottery& f = *w.form;
+        f.LMDLabel1->show();
+        QTest::mouseDClick(f.LMDLabel1, Qt::LeftButton);
+        QCOMPARE(f.Memo2->Lines(), QStringList{"01 02 03 04 05 06"});
+        QCOMPARE(ReadFile("lottnum.txt"), QByteArray("01 02 03 04 05 06\r\n"));
+    }
+
+    // The lottery slots follow their text; the number slots keep their width.
+    void lotterySlotsSizeToTheirText() {
+        Window w;
+        TfrmLottery& f = *w.form;
+        const int one = f.lott[1]->width();
+        f.lott[1]->SetCaption(QStringLiteral("07"));
+        QVERIFY2(f.lott[1]->width() > one, qPrintable(QStringLiteral("%1 -> %2").arg(one).arg(f.lott[1]->width())));
+        f.Slot(1)->SetCaption(QStringLiteral("128"));
+        QCOMPARE(f.Slot(1)->width(), 27);
+    }
+
+    // The error box: the application title, the stop icon, one OK button, the message and a
+    // full stop.
+    void errorBoxLook() {
+        QVERIFY(QFile::remove("lottnum.txt"));
+        struct Seen {
+            QString title, text;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            QMessageBox::StandardButtons buttons;
+            int buttonCount = 0;
+        } seen;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, &poll, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                    static_cast<int>(box->buttons().size())};
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start();
+        Window w(false);
+        poll.stop();
+        QCOMPARE(seen.title, kTitle);
+        QCOMPARE(seen.text, QStringLiteral("Cannot open file lottnum.txt."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seen.buttonCount, 1);
     }
 
     void slotsFoundByNameWithoutRegardToCase_data() {
