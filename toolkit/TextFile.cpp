@@ -132,7 +132,7 @@ public:
 
     bool Opened() const { return fd_ >= 0; }
 
-    // Writes, flushes to disk and closes the file. The permissions and owner of the file it
+    // Writes the file and flushes it to disk. The permissions and owner of the file it
     // replaces carry over; a new file keeps 0666 less the umask.
     bool Fill(const QByteArray& bytes) {
         struct stat old {};
@@ -143,16 +143,17 @@ public:
             }
             ::fchmod(fd_, old.st_mode & 07777);
         }
-        if (!WriteAll(fd_, bytes.constData(), bytes.size()) || ::fsync(fd_) != 0) return false;
-        if (name_.isEmpty() && !GiveName()) return false;
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
+        return WriteAll(fd_, bytes.constData(), bytes.size()) && ::fsync(fd_) == 0;
     }
 
     // Puts the written file in the target's place in one step: the target is the old file
-    // or the new one at every moment.
+    // or the new one at every moment. An unnamed file is named right before, so that a kill
+    // can leave a stray temporary file only in the moment between naming and renaming.
     bool Replace() {
+        if (name_.isEmpty() && !GiveName()) return false;
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) return false;
         if (::rename(name_.constData(), target_.constData()) != 0) return false;
         name_.clear();
         // The rename itself is made durable through the folder.

@@ -1,0 +1,52 @@
+// The help window's RTF reader on any bytes: no crash, no hang, no memory error, and the
+// promises of its interface hold.
+//  - It reads exactly what starts with "{\rtf" after white space, and says so.
+//  - What is not RTF leaves the document untouched.
+//  - The text it produces is never longer than the input.
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "toolkit/RtfReader.h"
+
+namespace {
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "RTF reader: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Fonts and colours of a document need the application object; no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype");
+    // It lives until the process ends: destroying it in an exit handler, after Qt's own
+    // statics, would crash.
+    static int appArgc = 1;
+    static char* appArgv[] = {(*argv)[0], nullptr};
+    (void)argc;
+    new QGuiApplication(appArgc, appArgv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("before"));
+    const bool rich = toolkit::Rtf::Read(bytes, document);
+    Check(rich == toolkit::Rtf::IsRtf(bytes), "the result does not tell whether it was RTF");
+    const QString text = document.toPlainText();
+    if (!rich) Check(text == QLatin1String("before"), "input that is not RTF changed the document");
+    if (rich) Check(text.size() <= bytes.size(), "the text is longer than the input");
+    return 0;
+}
