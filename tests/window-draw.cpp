@@ -204,6 +204,95 @@ private Q_SLOTS:
         QCOMPARE(window_->sound.requests, QStringList({"loop intro.wav", "stop", "once zump.wav"}));
     }
 
+    // What the preparation has done by the time the first number is drawn, and what the
+    // first placed number has changed by the second: from a board that a previous draw and a
+    // Save left behind (Clear enabled, the winner label and the display shown).
+    void stateWhileDrawing_data() {
+        QTest::addColumn<bool>("lottery");
+        QTest::newRow("cup") << false;
+        QTest::newRow("lottery") << true;
+    }
+    void stateWhileDrawing() {
+        QFETCH(bool, lottery);
+        OpenWindow();
+        TfrmLottery& f = form();
+        ClickRadio(lottery ? f.lotpick : f.R4);
+        f.clears->setEnabled(true);
+        f.LMDLabel1->show();
+        f.LMDLabel2->SetCaption(QStringLiteral("7"));
+        f.LMDLabel2->move(705, f.LMDLabel2->y());
+        f.Memo1->show();
+        f.setWindowTitle(QStringLiteral("2 Matches created"));
+        struct {
+            QString title, turner, display;
+            int displayLeft = -1;
+            bool fileLabel = true, clear = true, generate = true, timer1 = false, guard = false;
+            bool winner = true, displayShown = false, history = false, list = false;
+            int sizesShown = -1;
+        } first;
+        QString displayAtSecond;
+        source_->hook = [&](int call) {
+            if (call == 2) {
+                displayAtSecond = f.LMDLabel2->Caption();
+                return;
+            }
+            if (call != 1) return;
+            first.title = f.windowTitle();
+            first.turner = f.turner->Caption();
+            first.display = f.LMDLabel2->Caption();
+            first.displayLeft = f.LMDLabel2->x();
+            first.fileLabel = f.showfile->isEnabled();
+            first.clear = f.clears->isEnabled();
+            first.generate = f.button1->isEnabled();
+            first.timer1 = f.Timer1->isActive();
+            first.guard = DrawInProgress;
+            first.winner = f.LMDLabel1->isVisible();
+            first.displayShown = f.LMDLabel2->isVisible();
+            first.history = f.Memo2->isVisible();
+            first.list = f.Memo1->isVisible();
+            first.sizesShown = 0;
+            for (auto* b : SizeButtons(f)) first.sizesShown += b->isVisible();
+            first.sizesShown += f.lotpick->isVisible();
+        };
+        f.button1->click();
+
+        const QString mode = lottery ? QStringLiteral("Lottery Numbers") : QStringLiteral("Pairwick");
+        QCOMPARE(first.title, lottery ? mode : QStringLiteral("2 Matches created"));
+        QCOMPARE(first.turner, mode);
+        QCOMPARE(first.display, QString());
+        QCOMPARE(first.displayLeft, 700);
+        QVERIFY(!first.fileLabel);
+        QVERIFY(!first.clear);
+        QVERIFY(!first.generate);
+        QVERIFY(first.timer1);
+        QVERIFY(first.guard);
+        QVERIFY(!first.winner);
+        QVERIFY(first.displayShown);
+        QVERIFY(first.history);
+        QCOMPARE(first.list, !lottery);
+        QCOMPARE(first.sizesShown, 0);
+        QCOMPARE(displayAtSecond, f.Slot(1)->Caption());
+        // Clear stays disabled after the draw; only Save to File or the file label enable it.
+        QVERIFY(!f.clears->isEnabled());
+    }
+
+    // A history that was missing at start-up leaves its memo inside the window; the draw
+    // shows it there, over the place of the match list.
+    void historyMemoLeftInsideIsShownThere() {
+        QVERIFY(QFile::remove("lottnum.txt"));
+        ModalAnswerer boxes;
+        OpenWindow();
+        TfrmLottery& f = form();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(f.Memo2->x(), 352);
+        ClickRadio(f.R4);
+        f.button1->click();
+        QVERIFY(f.Memo2->isVisible());
+        QCOMPARE(f.Memo2->x(), 352);
+        QVERIFY(f.Memo1->isVisible());
+        QCOMPARE(f.Memo1->x(), 352);
+    }
+
     void soundCuesOfADraw_data() {
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<bool>("device");
