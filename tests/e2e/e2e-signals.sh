@@ -1,0 +1,184 @@
+#!/bin/bash
+# The signals a desktop sends when a session ends (SIGTERM, SIGHUP, SIGINT) end the real program
+# in order, as Escape does: the history memo's lines are on disk afterwards, and a second signal
+# during that shutdown does not cut it short. Runs on the offscreen platform: no X needed.
+#
+# usage: bash e2e-signals.sh path/to/pairwick
+set -u
+
+PROGRAM=$(readlink -f "${1:?usage: e2e-signals.sh path/to/pairwick}")
+[ -x "$PROGRAM" ] || { echo "FAIL: no program at $1"; exit 1; }
+WORK=$(mktemp -d /tmp/pairwick-signals.XXXXXX)
+APP_PID=""
+cleanup() {
+    [ -n "$APP_PID" ] && kill -KILL "$APP_PID" 2>/dev/null
+    [ -n "${E2E_KEEP:-}" ] || rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+export QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/truetype
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+failures=0
+fail() {
+    echo "FAIL: $case_name: $*"
+    failures=$((failures + 1))
+}
+
+signal_number() { kill -l "$1"; }
+
+# The handlers are in place once the signal's bit shows in the caught mask of the process.
+handler_installed() { # PID SIGNAL
+    local mask
+    mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null)
+    [ -n "$mask" ] && (((0x$mask >> ($(signal_number "$2") - 1)) & 1))
+}
+
+# start DIR [env-prefix...]: the program in DIR, every end signal at its default disposition
+# (a background job of a script would otherwise inherit SIGINT ignored).
+start() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec "$@" env --default-signal=TERM,HUP,INT "$PROGRAM" >"$dir/program.log" 2>&1) &
+    APP_PID=$!
+}
+
+# wait_ready SIGNAL...: until the program catches each signal named (30 s at most).
+wait_ready() {
+    local i sig
+    for i in $(seq 3000); do
+        kill -0 "$APP_PID" 2>/dev/null || return 1
+        local all=1
+        for sig in "$@"; do handler_installed "$APP_PID" "$sig" || all=0; done
+        [ "$all" = 1 ] && return 0
+        sleep 0.01
+    done
+    return 1
+}
+
+# wait_exit: the program's exit status, or 255 when it has not ended within 60 s.
+wait_exit() {
+    local i
+    for i in $(seq 6000); do
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            wait "$APP_PID"
+            local status=$?
+            APP_PID=""
+            return $status
+        fi
+        sleep 0.01
+    done
+    kill -KILL "$APP_PID" 2>/dev/null
+    wait "$APP_PID" 2>/dev/null
+    APP_PID=""
+    return 255
+}
+
+# A folder with a help file and a history of COUNT lines written with LF line ends. The program
+# writes every line with CR LF, so the file tells whether shutdown wrote the memo's lines.
+prepare() { # NAME COUNT
+    local dir="$WORK/$1"
+    mkdir "$dir"
+    printf 'Pairwick help\r\n' >"$dir/help.txt"
+    awk -v n="$2" 'BEGIN { srand(7); for (i = 0; i < n; i++) {
+        for (j = 0; j < 6; j++) printf "%02d%s", 1 + int(rand() * 49), (j < 5 ? " " : "\n") } }' \
+        >"$dir/lottnum.txt"
+    sed 's/$/\r/' "$dir/lottnum.txt" >"$dir/expected.txt"
+    echo "$dir"
+}
+
+check_written() { # DIR STATUS
+    local dir=$1 status=$2
+    [ "$status" = 0 ] || fail "exit status $status (128 + n: killed by signal n)"
+    cmp -s "$dir/lottnum.txt" "$dir/expected.txt" ||
+        fail "lottnum.txt does not hold the memo's lines ($(wc -c <"$dir/lottnum.txt") bytes)"
+    local left
+    left=$(find "$dir" -maxdepth 1 -name '.lottnum.txt.*' | wc -l)
+    [ "$left" = 0 ] || fail "$left temporary file(s) left beside the history"
+}
+
+# 1. Each signal alone.
+for sig in TERM HUP INT; do
+    case_name="SIG$sig"
+    dir=$(prepare "one-$sig" 500)
+    start "$dir"
+    wait_ready TERM HUP INT || fail "the handlers were never installed"
+    kill -"$sig" "$APP_PID"
+    wait_exit
+    check_written "$dir" $?
+done
+
+# 2. A second signal right after the first, of the same kind and of another. The pause keeps
+#    the two apart (two of a kind still pending at once are one), and the history is large
+#    enough that the second comes while the first one's shutdown is still writing it.
+for pair in "TERM TERM" "TERM INT" "HUP TERM" "INT HUP"; do
+    set -- $pair
+    case_name="SIG$1 then SIG$2"
+    dir=$(prepare "two-$1-$2" 100000)
+    start "$dir"
+    wait_ready TERM HUP INT || fail "the handlers were never installed"
+    kill -"$1" "$APP_PID"
+    sleep 0.01
+    kill -"$2" "$APP_PID" 2>/dev/null
+    wait_exit
+    check_written "$dir" $?
+done
+
+# 3. Signals keep coming for as long as the program runs: some land during the shutdown's
+#    write of a large history, and none may cut it short.
+case_name="a stream of signals during shutdown"
+dir=$(prepare "stream" 300000)
+start "$dir"
+wait_ready TERM HUP INT || fail "the handlers were never installed"
+sent=0
+while kill -TERM "$APP_PID" 2>/dev/null; do
+    sent=$((sent + 1))
+    kill -HUP "$APP_PID" 2>/dev/null
+    kill -INT "$APP_PID" 2>/dev/null
+    sleep 0.002
+    [ "$sent" -gt 20000 ] && break
+done
+wait_exit
+check_written "$dir" $?
+echo "stream: $sent rounds of three signals before the program ended"
+
+# 4. A signal while the start-up error box waits for an answer (no history yet): the box gives
+#    way, start-up ends, and shutdown creates the history from the empty memo.
+case_name="SIGTERM during the start-up error box"
+dir=$(prepare "startup-box" 1)
+rm "$dir/lottnum.txt"
+start "$dir"
+wait_ready TERM || fail "the handlers were never installed"
+sleep 0.5
+kill -TERM "$APP_PID"
+wait_exit
+status=$?
+[ "$status" = 0 ] || fail "exit status $status"
+[ -f "$dir/lottnum.txt" ] && [ ! -s "$dir/lottnum.txt" ] || fail "no empty lottnum.txt was created"
+
+# 5. Started under nohup, SIGHUP stays ignored; SIGTERM still ends the program in order.
+case_name="SIGHUP under nohup"
+dir=$(prepare "nohup" 500)
+(cd "$dir" && exec env --default-signal=TERM,INT --ignore-signal=HUP "$PROGRAM" >"$dir/program.log" 2>&1) &
+APP_PID=$!
+wait_ready TERM INT || fail "the handlers were never installed"
+kill -HUP "$APP_PID"
+sleep 1
+if kill -0 "$APP_PID" 2>/dev/null; then
+    cmp -s "$dir/lottnum.txt" "$dir/expected.txt" && fail "the history was written on an ignored SIGHUP"
+    kill -TERM "$APP_PID"
+    wait_exit
+    check_written "$dir" $?
+else
+    fail "an ignored SIGHUP ended the program"
+    wait "$APP_PID" 2>/dev/null
+    APP_PID=""
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failure(s); program logs under $WORK"
+    E2E_KEEP=1
+    exit 1
+fi
+echo "PASS: every end signal writes the history; later signals are swallowed"
