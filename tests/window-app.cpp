@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <QTest>
@@ -131,6 +132,9 @@ private Q_SLOTS:
         QVERIFY(!(f.windowFlags() & Qt::WindowMinMaxButtonsHint));
         QVERIFY(!(f.windowFlags() & Qt::WindowSystemMenuHint));
         QCOMPARE(f.palette().color(QPalette::Window), QColor(192, 192, 192));
+        // Centred on the screen.
+        const QPoint offCentre = f.frameGeometry().center() - f.screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
         // Every control carries its design name.
         for (const auto& item : Design::Items()) {
             QVERIFY2(Named(f, item.name) != nullptr, qPrintable(item.name));
