@@ -139,6 +139,13 @@ private Q_SLOTS:
         QVERIFY(SizeButton(button)->isChecked());
         f.ClearPending = false;
         f.WeekOne->setEnabled(false);
+        // As an earlier draw and Clear leave them: the title turned and moved by its timers,
+        // the match list outside the window.
+        f.Timer1Timer(f.Timer1);
+        f.Timer2Timer(f.Timer2);
+        QVERIFY(f.turner->Angle() != 320);
+        f.Memo1->move(1975, f.Memo1->y());
+        f.showfile->SetCaption(QStringLiteral("File"));
         window_->sound.requests.clear();
 
         QTest::mouseClick(f.button1, Qt::LeftButton);

@@ -131,6 +131,7 @@ private Q_SLOTS:
     void secondDrawWithoutClearSavesBothLists();
     void saveLottery_data();
     void saveLottery();
+    void saveLotteryWithoutADrawAddsNoLine();
     void saveLotteryDropsHandLinesOfTheHistoryMemo();
     void printFile();
     void printFileInLotteryModeWritesTheHistoryFirst();
@@ -257,6 +258,8 @@ void WindowResults::saveLottery() {
     QFile::remove(QStringLiteral("lottnum.txt"));
     const QString line = LotteryLineOfBoard(f);
     QCOMPARE(line.size(), 17);
+    // Save brings the history into view wherever it stood (outside, during a later draw).
+    f.Memo2->move(results::kMemoOutOfView, f.Memo2->y());
 
     Click(f.Saver);
     QByteArray expected;
@@ -267,6 +270,25 @@ void WindowResults::saveLottery() {
     QVERIFY(!f.Saver->isEnabled());
     QVERIFY(f.clears->isEnabled());
     QVERIFY(f.clears->hasFocus());
+    QVERIFY(boxes_->seen.isEmpty());
+}
+
+// Lottery mode with no draw on the board (the lottery labels read "0"): Save reloads and
+// rewrites the history but adds no line, and still disables itself and enables Clear.
+void WindowResults::saveLotteryWithoutADrawAddsNoLine() {
+    Window w;
+    auto& f = *w.form;
+    f.lotpick->SetChecked(true);
+    f.Saver->setEnabled(true);
+    WriteFile(QStringLiteral("lottnum.txt"), "01 02 03 04 05 06\n07 08 09 10 11 12");
+    TypeInto(f.Memo2, QStringLiteral("typed"));
+
+    Click(f.Saver);
+    QCOMPARE(f.Memo2->Lines(), QStringList({"01 02 03 04 05 06", "07 08 09 10 11 12"}));
+    QCOMPARE(ReadFile(QStringLiteral("lottnum.txt")),
+             QByteArray("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n"));
+    QVERIFY(!f.Saver->isEnabled());
+    QVERIFY(f.clears->isEnabled());
     QVERIFY(boxes_->seen.isEmpty());
 }
 
@@ -328,6 +350,7 @@ void WindowResults::fileLabelReplacesUnsavedMatchList() {
     Generate(f, f.R4);
     const QStringList slots = MatchLinesOfSlots(f, 4);
     f.Memo2->move(results::kMemoInView, f.Memo2->y());
+    f.Memo1->move(results::kMemoOutOfView, f.Memo1->y());
     f.ClearPending = false;
 
     Click(f.showfile);
@@ -366,6 +389,11 @@ void WindowResults::clearAfterFullCupDraw() {
     Window w;
     auto& f = *w.form;
     Generate(f, f.R128);
+    // The title timers have turned the title label and moved it up and left.
+    f.Timer1Timer(f.Timer1);
+    f.Timer2Timer(f.Timer2);
+    QVERIFY(f.turner->Angle() != 320);
+    QVERIFY(f.turner->pos() != QPoint(42, 72));
     Click(f.Saver);
     QFile::remove(QStringLiteral("lottnum.txt"));
     w.sound.requests.clear();
