@@ -109,8 +109,11 @@ std::vector<Item> Build() {
     // Under the main page, never seen and never clicked.
     static constexpr int kCoveredTops[10] = {17, 40, 64, 88, 113, 136, 160, 184, 209, 232};
     for (int i = 0; i < 10; ++i) {
-        Item label{Kind::Label, QStringLiteral("Label%1").arg(i + 1), kWindow,
-                   {56, kCoveredTops[i], 27, 19}, "0"};
+        Item label{Kind::Label,
+                   QStringLiteral("Label%1").arg(i + 1),
+                   kWindow,
+                   {56, kCoveredTops[i], 27, 19},
+                   "0"};
         label.font = {"Arial", 16, true};
         label.fontColor = kBlue;
         add(label);
@@ -140,7 +143,11 @@ std::vector<Item> Build() {
     add(Frame("ktMultiBevel2", kMain, {296, 288, 178, 209}, 6, 2));
     for (int n = 51; n <= 128; ++n) add(NumberSlot(n));
     {
-        Item winner{Kind::EffectLabel, "LMDLabel1", kMain, {696, 22, 54, 184}, "Winner is",
+        Item winner{Kind::EffectLabel,
+                    "LMDLabel1",
+                    kMain,
+                    {696, 22, 54, 184},
+                    "Winner is",
                     "DoubleClick  here to Erase all Lottery\nNumbers.  Use with Care "};
         winner.font = {"Garamond", 45, true};
         winner.fontColor = kYellow;
@@ -161,13 +168,16 @@ std::vector<Item> Build() {
         add(display);
     }
     static constexpr int kSeparatorLefts[5] = {49, 93, 142, 189, 237};
-    static constexpr const char* kSeparators[5] = {"ktMultiBevel1", "ktMultiBevel4", "ktMultiBevel5",
-                                                   "ktMultiBevel6", "ktMultiBevel7"};
+    static constexpr const char* kSeparators[5] = {
+        "ktMultiBevel1", "ktMultiBevel4", "ktMultiBevel5", "ktMultiBevel6", "ktMultiBevel7"};
     for (int i = 0; i < 5; ++i) add(RuleLeft(kSeparators[i], {kSeparatorLefts[i], 12, 9, 487}));
     static constexpr int kLottLefts[6] = {32, 72, 120, 160, 208, 254};
     for (int i = 0; i < 6; ++i) {
-        Item lott{Kind::Label, QStringLiteral("lott%1").arg(i + 1), kMain,
-                  {kLottLefts[i], 527, 11, 22}, "0"};
+        Item lott{Kind::Label,
+                  QStringLiteral("lott%1").arg(i + 1),
+                  kMain,
+                  {kLottLefts[i], 527, 11, 22},
+                  "0"};
         lott.font = {"Arial", 19, true};
         lott.fontColor = kYellow;
         lott.color = kBlack;
@@ -177,8 +187,8 @@ std::vector<Item> Build() {
     add(RuleTop("ktMultiBevel13", {-4, 564, 800, 50}));
     add(Item{Kind::Shape, "Shape2", kMain, {352, 17, 310, 256}});
     {
-        Item file{Kind::EffectLabel, "showfile", kMain, {529, 523, 42, 30}, "File",
-                  "Click to view Files"};
+        Item file{Kind::EffectLabel,  "showfile", kMain,
+                  {529, 523, 42, 30}, "File",     "Click to view Files"};
         file.font = {"Arial Black", 19, false, true};
         file.fontColor = kYellow;
         file.transparent = true;
@@ -190,7 +200,8 @@ std::vector<Item> Build() {
         output.font = {"Verdana", 35, true};
         output.fontColor = kYellow;
         output.transparent = true;
-        output.effect = {TextStyle::Sunken, 2, kWhite, 0xff808080, 0};  // the standard light and shadow
+        output.effect = {TextStyle::Sunken, 2, kWhite, 0xff808080,
+                         0};  // the standard light and shadow
         add(output);
     }
     {
@@ -224,10 +235,13 @@ std::vector<Item> Build() {
         sound.color = kWhite;
         add(sound);
     }
-    add(PictureButton("ColorButton1", 456, "E&xit", "Leave the Program\nand keep the Lottery Numbers"));
+    add(PictureButton("ColorButton1", 456, "E&xit",
+                      "Leave the Program\nand keep the Lottery Numbers"));
     add(PictureButton("ColorButton2", 424, "&Help", ""));
-    add(PictureButton("ColorButton3", 392, "&Print File", "Opens Notepad for\nPrinting or Saving as"));
-    add(PictureButton("Saver", 360, "&Save to File", "Save to either Matches.txt\nor Lottnum.txt", false));
+    add(PictureButton("ColorButton3", 392, "&Print File",
+                      "Opens Notepad for\nPrinting or Saving as"));
+    add(PictureButton("Saver", 360, "&Save to File", "Save to either Matches.txt\nor Lottnum.txt",
+                      false));
     add(PictureButton("clears", 328, "&Clear", "Clear for\nNext Draw", false));
     add(PictureButton("button1", 296, "&Generate ", "Generates Random Numbers\nto create Matches"));
     add(Memo("Memo1", kMain, {352, 17, 315, 257}));
@@ -241,8 +255,8 @@ std::vector<Item> Build() {
     }
     add(Item{Kind::PushButton, "Button2", kMain, {-1400, 512, 75, 26}, "Button2"});
     {
-        Item weekly{Kind::ShadowButton, "fix", kMain, {686, 344, 89, 129}, "&Weekly",
-                    "Weekly\nFixtures Page"};
+        Item weekly{Kind::ShadowButton,  "fix",     kMain,
+                    {686, 344, 89, 129}, "&Weekly", "Weekly\nFixtures Page"};
         weekly.font = {"Verdana", 17, true};
         weekly.fontColor = kBlack;
         weekly.color = kBlack;
@@ -276,15 +290,16 @@ std::vector<Item> Build() {
         add(label);
     }
     {
-        Item teams{Kind::List, "Teams", kFix, {40, 392, 89, 26}, "",
-                   "Select Number\nof Teams\nin League"};
+        Item teams{Kind::List,        "Teams", kFix,
+                   {40, 392, 89, 26}, "",      "Select Number\nof Teams\nin League"};
         teams.font = {"Verdana", 16, true};
         teams.items = {"08", "10", "12", "14", "16", ""};
         add(teams);
-        Item weeks{Kind::List, "Weeksbox", kFix, {176, 392, 105, 26}, "",
-                   "Choose Week to\nGenerate Fixtures for"};
+        Item weeks{Kind::List,          "Weeksbox", kFix,
+                   {176, 392, 105, 26}, "",         "Choose Week to\nGenerate Fixtures for"};
         weeks.font = {"Verdana", 16, true};
-        for (int w = 2; w <= 15; ++w) weeks.items.append(QStringLiteral("Week%1").arg(w, 2, 10, QLatin1Char('0')));
+        for (int w = 2; w <= 15; ++w)
+            weeks.items.append(QStringLiteral("Week%1").arg(w, 2, 10, QLatin1Char('0')));
         add(weeks);
     }
     add(FixtureButton("Clonegen", 8, "Ge&nerate", "Generate First Week's\nNumbers"));

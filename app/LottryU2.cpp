@@ -111,8 +111,10 @@ bool PressAccessKey(TfrmLottery& form, QChar letter) {
 // Whether the control keeps Escape for itself rather than let it press the cancel button.
 bool TakesEscape(const QWidget* focused) {
     for (const QWidget* w = focused; w != nullptr; w = w->parentWidget()) {
-        if (qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)) return true;
-        if (const auto* list = qobject_cast<const QComboBox*>(w); list && list->view()->isVisible()) {
+        if (qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w))
+            return true;
+        if (const auto* list = qobject_cast<const QComboBox*>(w);
+            list && list->view()->isVisible()) {
             return true;
         }
         if (w->isWindow()) break;
@@ -412,13 +414,11 @@ void TfrmLottery::BuildFromDesign() {
     for (int k = 1; k <= kSlotCount; ++k) lblNo[k]->setAlignment(Qt::AlignCenter);
 
     // Focus orders. Hidden and disabled controls are skipped by the focus chain itself.
-    const QList<QWidget*> mainOrder = {Memo1,  R128,         R64,          R32,          R16,
-                                       R8,     R4,           lotpick,      Memo2,        CheckBox1,
-                                       ColorButton1, ColorButton2, ColorButton3, Saver, clears,
-                                       button1, Speeder,     Button2,      fix,          Teams,
-                                       Weeksbox, Panclose,   Fixmem,       Clonegen,     Fixclear,
-                                       WeekOne, CopytoMem,   Printfix,     Helpem,       fooler,
-                                       hider};
+    const QList<QWidget*> mainOrder = {
+        Memo1,    R128,      R64,          R32,          R16,          R8,       R4,     lotpick,
+        Memo2,    CheckBox1, ColorButton1, ColorButton2, ColorButton3, Saver,    clears, button1,
+        Speeder,  Button2,   fix,          Teams,        Weeksbox,     Panclose, Fixmem, Clonegen,
+        Fixclear, WeekOne,   CopytoMem,    Printfix,     Helpem,       fooler,   hider};
     for (int i = 0; i + 1 < mainOrder.size(); ++i) setTabOrder(mainOrder[i], mainOrder[i + 1]);
     for (QWidget* w : {static_cast<QWidget*>(pnlDisplay), static_cast<QWidget*>(fixpanel),
                        static_cast<QWidget*>(hider)}) {
@@ -431,8 +431,10 @@ void TfrmLottery::BuildFromDesign() {
 
     // Access keys. Qt hands Alt+letter to a button whose caption marks that letter, but cannot
     // choose between two such buttons; the window chooses (see PressAccessKey).
-    auto* accessKeys = new AccessKeyFilter(this, [this](QChar letter) { return PressAccessKey(*this, letter); });
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->installEventFilter(accessKeys);
+    auto* accessKeys =
+        new AccessKeyFilter(this, [this](QChar letter) { return PressAccessKey(*this, letter); });
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        button->installEventFilter(accessKeys);
 }
 
 template <typename Sender, typename Signal>

@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 
 #include "TestSupport.h"
@@ -27,7 +26,8 @@ QWidget* KeyTarget(TfrmLottery& form) {
 // The design name of the control that has the focus: the focused widget itself or the named
 // control it belongs to (the edit field of the speed list belongs to Speeder).
 QString FocusName(const TfrmLottery& form) {
-    for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != &form; w = w->parentWidget()) {
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != &form;
+         w = w->parentWidget()) {
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
             return w->objectName();
         }
@@ -92,15 +92,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("lotteryDrawn");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("first show") << false << "R128"
-                                    << QStringList{"CheckBox1", "ColorButton1", "ColorButton2",
-                                                   "ColorButton3", "button1", "Speeder", "Button2",
-                                                   "fix", "R128"};
+        QTest::newRow("first show")
+            << false << "R128"
+            << QStringList{"CheckBox1", "ColorButton1", "ColorButton2", "ColorButton3", "button1",
+                           "Speeder",   "Button2",      "fix",          "R128"};
         QTest::newRow("after a lottery draw, saved")
             << true << "Memo1"
-            << QStringList{"lotpick", "Memo2", "CheckBox1", "ColorButton1", "ColorButton2",
-                           "ColorButton3", "Saver", "clears", "button1", "Speeder", "Button2",
-                           "fix", "Memo1"};
+            << QStringList{"lotpick",      "Memo2", "CheckBox1", "ColorButton1", "ColorButton2",
+                           "ColorButton3", "Saver", "clears",    "button1",      "Speeder",
+                           "Button2",      "fix",   "Memo1"};
     }
     void mainPageTabOrder() {
         QFETCH(bool, lotteryDrawn);
@@ -147,8 +147,8 @@ private Q_SLOTS:
         w->fix->click();
         QVERIFY(w->fixpanel->isVisible());
         QCOMPARE(FocusName(*w.form), QStringLiteral("Teams"));
-        const QStringList page = {"Weeksbox", "Panclose", "Clonegen", "Fixclear", "WeekOne",
-                                  "CopytoMem", "Printfix", "Helpem"};
+        const QStringList page = {"Weeksbox", "Panclose",  "Clonegen", "Fixclear",
+                                  "WeekOne",  "CopytoMem", "Printfix", "Helpem"};
         QCOMPARE(TabWalk(*w.form, page.size()), page);
         // The hidden fooler is skipped; the ring goes on through the main page's stops.
         QCOMPARE(TabWalk(*w.form, 1), QStringList{"R128"});

@@ -9,7 +9,6 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
-
 #include <memory>
 
 #include "TestSupport.h"
@@ -21,7 +20,9 @@ using namespace testsupport;
 
 namespace {
 
-QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Grab(QWidget* w) {
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The mean position of the pixels of `colour` in `image`, and how many there are.
 struct Ink {
@@ -47,9 +48,13 @@ Ink InkOf(const QImage& image, QRgb colour) {
     return ink;
 }
 
-int Grey(QRgb rgb) { return qGray(rgb); }
+int Grey(QRgb rgb) {
+    return qGray(rgb);
+}
 
-QString WithoutAccessMark(QString caption) { return caption.remove(QLatin1Char('&')); }
+QString WithoutAccessMark(QString caption) {
+    return caption.remove(QLatin1Char('&'));
+}
 
 }  // namespace
 
@@ -129,11 +134,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("weight");
         QTest::newRow("Verdana bold") << "Verdana" << true << "DejaVu Sans" << int(QFont::Bold);
         QTest::newRow("Arial bold") << "Arial" << true << "Liberation Sans" << int(QFont::Bold);
-        QTest::newRow("ariel, the draw's spelling") << "ariel" << true << "Liberation Sans" << int(QFont::Bold);
+        QTest::newRow("ariel, the draw's spelling")
+            << "ariel" << true << "Liberation Sans" << int(QFont::Bold);
         QTest::newRow("Arial Black") << "Arial Black" << false << "Inter" << int(QFont::Black);
         QTest::newRow("Arial Black bold") << "Arial Black" << true << "Inter" << int(QFont::Black);
         QTest::newRow("Garamond bold") << "Garamond" << true << "EB Garamond" << int(QFont::Bold);
-        QTest::newRow("Times New Roman") << "Times New Roman" << false << "Liberation Serif" << int(QFont::Normal);
+        QTest::newRow("Times New Roman")
+            << "Times New Roman" << false << "Liberation Serif" << int(QFont::Normal);
     }
     void fonts() {
         QFETCH(QString, design);
@@ -165,10 +172,11 @@ private Q_SLOTS:
     // Captions stay within the places the design gives their controls.
     void captionsFitTheirPlaces_data() {
         QTest::addColumn<QString>("control");
-        for (const char* name : {"R128", "R64", "R32", "R16", "R8", "R4", "lotpick", "CheckBox1",
-                                 "button1", "clears", "Saver", "ColorButton3", "ColorButton2",
-                                 "ColorButton1", "fix", "Clonegen", "WeekOne", "Fixclear",
-                                 "CopytoMem", "Printfix", "Helpem", "Panclose"}) {
+        for (const char* name :
+             {"R128",         "R64",          "R32",     "R16",      "R8",      "R4",
+              "lotpick",      "CheckBox1",    "button1", "clears",   "Saver",   "ColorButton3",
+              "ColorButton2", "ColorButton1", "fix",     "Clonegen", "WeekOne", "Fixclear",
+              "CopytoMem",    "Printfix",     "Helpem",  "Panclose"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }
@@ -180,15 +188,19 @@ private Q_SLOTS:
         if (qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button)) {
             // Indicator, spacing and text.
             QVERIFY2(button->sizeHint().width() <= button->width(),
-                     qPrintable(QStringLiteral("%1 > %2").arg(button->sizeHint().width()).arg(button->width())));
+                     qPrintable(QStringLiteral("%1 > %2")
+                                    .arg(button->sizeHint().width())
+                                    .arg(button->width())));
             return;
         }
         int room = button->width() - 8;
-        if (auto* shadow = qobject_cast<toolkit::TShadowButton*>(button)) room -= shadow->ShadowOffset();
+        if (auto* shadow = qobject_cast<toolkit::TShadowButton*>(button))
+            room -= shadow->ShadowOffset();
         const QFontMetrics metrics(button->font());
         for (const QString& line : WithoutAccessMark(button->text()).split(QLatin1Char('\n'))) {
             QVERIFY2(metrics.horizontalAdvance(line) <= room,
-                     qPrintable(QStringLiteral("%1 > %2").arg(metrics.horizontalAdvance(line)).arg(room)));
+                     qPrintable(
+                         QStringLiteral("%1 > %2").arg(metrics.horizontalAdvance(line)).arg(room)));
         }
     }
 
@@ -214,7 +226,8 @@ private Q_SLOTS:
             if (background.pixel(0, y) != background.pixel(0, y - 1)) ++bands;
         }
         QVERIFY(bands >= 8);
-        for (int y = 0; y < 60; ++y) QVERIFY(Grey(button.pixel(0, y)) + 40 <= Grey(background.pixel(0, y)));
+        for (int y = 0; y < 60; ++y)
+            QVERIFY(Grey(button.pixel(0, y)) + 40 <= Grey(background.pixel(0, y)));
 
         // Stretched over both page backgrounds, the picture buttons and the shadow buttons.
         Window w;
@@ -235,8 +248,8 @@ private Q_SLOTS:
         const QRgb face = qRgb(192, 192, 192);
         // ktMultiBevel3: raised outside, lowered inside, bevel 4, border 2, along its top.
         const QImage rule = Grab(w->ktMultiBevel[3]);
-        const QRgb expected[] = {white, white, white, white, dark, dark, dark, dark, face, face,
-                                 dark, dark, dark, dark, white, white, white, white};
+        const QRgb expected[] = {white, white, white, white, dark, dark,  dark,  dark,  face,
+                                 face,  dark,  dark,  dark,  dark, white, white, white, white};
         for (int y = 0; y < 18; ++y) QCOMPARE(rule.pixel(400, y), expected[y]);
         QCOMPARE(w->ktMultiBevel[3]->Thickness(), 18);
         // It runs past both edges of the window.
@@ -275,7 +288,8 @@ private Q_SLOTS:
         // "W" first: the widest letter is at the top end.
         const auto rowInk = [&turned](int y) {
             int n = 0;
-            for (int x = 0; x < turned.width(); ++x) n += (turned.pixel(x, y) & 0xffffff) == 0xffff00;
+            for (int x = 0; x < turned.width(); ++x)
+                n += (turned.pixel(x, y) & 0xffffff) == 0xffff00;
             return n;
         };
         int top = 0;
@@ -307,7 +321,8 @@ private Q_SLOTS:
         auto* output = w->LMDLabel3;
         QCOMPARE(output->TextStyle(), toolkit::TLMDLabel::Style::Sunken);
         output->SetLightShadow(QColor(255, 255, 255), QColor(0, 0, 255));
-        output->SetStyle(raised ? toolkit::TLMDLabel::Style::Raised : toolkit::TLMDLabel::Style::Sunken, 2);
+        output->SetStyle(
+            raised ? toolkit::TLMDLabel::Style::Raised : toolkit::TLMDLabel::Style::Sunken, 2);
         output->SetFontColor(QColor(255, 0, 0));
         const QImage image = Grab(output);
         const Ink text = InkOf(image, qRgb(255, 0, 0));
@@ -329,11 +344,15 @@ private Q_SLOTS:
         const int lightBelow = besideText(qRgb(255, 255, 255), 1);
         const int lightAbove = besideText(qRgb(255, 255, 255), -1);
         if (raised) {
-            QVERIFY2(shadowBelow > 3 * shadowAbove + 10, qPrintable(QStringLiteral("%1 %2").arg(shadowBelow).arg(shadowAbove)));
-            QVERIFY2(lightAbove > 3 * lightBelow + 10, qPrintable(QStringLiteral("%1 %2").arg(lightAbove).arg(lightBelow)));
+            QVERIFY2(shadowBelow > 3 * shadowAbove + 10,
+                     qPrintable(QStringLiteral("%1 %2").arg(shadowBelow).arg(shadowAbove)));
+            QVERIFY2(lightAbove > 3 * lightBelow + 10,
+                     qPrintable(QStringLiteral("%1 %2").arg(lightAbove).arg(lightBelow)));
         } else {
-            QVERIFY2(shadowAbove > 3 * shadowBelow + 10, qPrintable(QStringLiteral("%1 %2").arg(shadowAbove).arg(shadowBelow)));
-            QVERIFY2(lightBelow > 3 * lightAbove + 10, qPrintable(QStringLiteral("%1 %2").arg(lightBelow).arg(lightAbove)));
+            QVERIFY2(shadowAbove > 3 * shadowBelow + 10,
+                     qPrintable(QStringLiteral("%1 %2").arg(shadowAbove).arg(shadowBelow)));
+            QVERIFY2(lightBelow > 3 * lightAbove + 10,
+                     qPrintable(QStringLiteral("%1 %2").arg(lightBelow).arg(lightAbove)));
         }
         // Transparent: the page shows round the text.
         QVERIFY(output->Transparent());
@@ -358,7 +377,8 @@ private Q_SLOTS:
         QVERIFY(InkOf(Grab(display), qRgb(0, 0, 0)).count > 50);
         // The file label sizes itself too, so a longer file name is not cut.
         w->showfile->SetCaption(QStringLiteral("Lottnum.txt"));
-        QVERIFY(w->showfile->width() >= QFontMetrics(w->showfile->font()).horizontalAdvance(QStringLiteral("Lottnum.txt")));
+        QVERIFY(w->showfile->width() >=
+                QFontMetrics(w->showfile->font()).horizontalAdvance(QStringLiteral("Lottnum.txt")));
     }
 
     // Picture buttons: yellow heavy captions, a focus rectangle, several lines; a disabled one
@@ -397,7 +417,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("offset");
         QTest::addColumn<QColor>("caption");
         QTest::newRow("Weekly") << "fix" << 8 << QColor(0, 0, 0);
-        for (const char* name : {"Clonegen", "WeekOne", "Fixclear", "CopytoMem", "Printfix", "Helpem", "Panclose"}) {
+        for (const char* name :
+             {"Clonegen", "WeekOne", "Fixclear", "CopytoMem", "Printfix", "Helpem", "Panclose"}) {
             QTest::newRow(name) << QString::fromLatin1(name) << 4 << QColor(255, 255, 0);
         }
     }

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
-
 #include <algorithm>
 #include <cmath>
 
@@ -41,7 +40,8 @@ int BlackStretch() {
         QFont probe(QStringLiteral("Arial Black"));
         probe.setPixelSize(200);
         probe.setWeight(QFont::Black);
-        const qreal em = QFontMetricsF(probe).horizontalAdvance(QStringLiteral("128 Numbers")) / 200.0;
+        const qreal em =
+            QFontMetricsF(probe).horizontalAdvance(QStringLiteral("128 Numbers")) / 200.0;
         if (em <= 0) return 100;
         return std::clamp(static_cast<int>(std::lround(100.0 * 7.195 / em)), 85, 125);
     }();
@@ -52,7 +52,8 @@ int BlackStretch() {
 
 void InstallFontSubstitutions() {
     for (const Mapping& m : kMappings) {
-        QFont::insertSubstitutions(QString::fromLatin1(m.family), SubstitutesOf(QString::fromLatin1(m.family)));
+        QFont::insertSubstitutions(QString::fromLatin1(m.family),
+                                   SubstitutesOf(QString::fromLatin1(m.family)));
     }
 }
 
@@ -67,9 +68,13 @@ QStringList SubstitutesOf(const QString& family) {
     return substitutes;
 }
 
-int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int PointsToPixels(int points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
-int PixelsToPoints(int pixels) { return static_cast<int>(std::lround(pixels * 72.0 / 96.0)); }
+int PixelsToPoints(int pixels) {
+    return static_cast<int>(std::lround(pixels * 72.0 / 96.0));
+}
 
 void SetDesignFamily(QFont& font, const QString& family) {
     const bool bold = font.bold();

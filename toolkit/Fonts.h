@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 namespace toolkit {
 
@@ -18,8 +18,7 @@ int PointsToPixels(int points);
 int PixelsToPoints(int pixels);
 
 // A font of the design: family, character height in pixels, weight and underline.
-QFont DesignFont(const QString& family, int pixelHeight, bool bold = false,
-                 bool underline = false);
+QFont DesignFont(const QString& family, int pixelHeight, bool bold = false, bool underline = false);
 
 // Gives `font` a design family together with the weight and width that the family implies:
 // Arial Black is always black, and its stand-in is widened to Arial Black's width.

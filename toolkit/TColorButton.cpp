@@ -50,8 +50,8 @@ void TColorButton::paintEvent(QPaintEvent*) {
     painter.drawLine(face.bottomLeft(), face.bottomRight());
     painter.drawLine(face.topRight(), face.bottomRight());
     painter.setFont(font());
-    DrawCaption(painter, face.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0),
-                text(), captionColor_, isEnabled());
+    DrawCaption(painter, face.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0), text(),
+                captionColor_, isEnabled());
     if (hasFocus()) DrawFocus(painter, face.adjusted(4, 4, -4, -4), captionColor_);
 }
 

@@ -1,7 +1,6 @@
 #include "toolkit/TGraphics.h"
 
 #include <QPainter>
-
 #include <utility>
 
 namespace toolkit {
@@ -51,7 +50,9 @@ int DrawRuleRing(QPainter& painter, const QRect& r, bool horizontal, int at, TBe
 
 }  // namespace
 
-TBevel::TBevel(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+TBevel::TBevel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void TBevel::SetLook(Shape shape, Ring inner, Ring outer, int bevelWidth, int borderWidth) {
     shape_ = shape;
@@ -98,7 +99,9 @@ void TBevel::paintEvent(QPaintEvent*) {
     DrawRuleRing(painter, r, horizontal, at, inner_, bevelWidth_);
 }
 
-TShape::TShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+TShape::TShape(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void TShape::SetLook(Kind kind, const QColor& fill, const QColor& pen, int penWidth) {
     kind_ = kind;

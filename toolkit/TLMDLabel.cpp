@@ -5,7 +5,9 @@
 
 namespace toolkit {
 
-TLMDLabel::TLMDLabel(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+TLMDLabel::TLMDLabel(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void TLMDLabel::SetCaption(const QString& caption) {
     if (caption == caption_) return;

@@ -18,7 +18,9 @@ void TLabel::SetCaption(const QString& caption) {
     FitToText();
 }
 
-QColor TLabel::FontColor() const { return palette().color(QPalette::WindowText); }
+QColor TLabel::FontColor() const {
+    return palette().color(QPalette::WindowText);
+}
 
 void TLabel::SetFontColor(const QColor& color) {
     QPalette p = palette();
@@ -27,7 +29,9 @@ void TLabel::SetFontColor(const QColor& color) {
     setPalette(p);
 }
 
-QColor TLabel::Color() const { return color_; }
+QColor TLabel::Color() const {
+    return color_;
+}
 
 void TLabel::SetColor(const QColor& color) {
     color_ = color;
