@@ -9,8 +9,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSet>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "TestSupport.h"
 #include "app/Design.h"
@@ -133,8 +133,10 @@ private Q_SLOTS:
         QVERIFY(!(f.windowFlags() & Qt::WindowSystemMenuHint));
         QCOMPARE(f.palette().color(QPalette::Window), QColor(192, 192, 192));
         // Centred on the screen.
-        const QPoint offCentre = f.frameGeometry().center() - f.screen()->availableGeometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        const QPoint offCentre =
+            f.frameGeometry().center() - f.screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
         // Every control carries its design name.
         for (const auto& item : Design::Items()) {
             QVERIFY2(Named(f, item.name) != nullptr, qPrintable(item.name));
@@ -177,7 +179,8 @@ private Q_SLOTS:
         QTest::newRow("top rule runs past the window") << "ktMultiBevel3" << QRect(0, 500, 812, 53);
         QTest::newRow("rule 5 runs past the window") << "ktMultiBevel5" << QRect(142, 12, 812, 487);
         QTest::newRow("top strip runs past the window") << "ktMultiBevel9" << QRect(0, 0, 812, 9);
-        QTest::newRow("bottom rule runs past the window") << "ktMultiBevel13" << QRect(-4, 564, 812, 50);
+        QTest::newRow("bottom rule runs past the window")
+            << "ktMultiBevel13" << QRect(-4, 564, 812, 50);
         QTest::newRow("separator 4 keeps its width") << "ktMultiBevel4" << QRect(93, 12, 9, 487);
         QTest::newRow("Help") << "ColorButton2" << QRect(305, 424, 160, 33);
         QTest::newRow("Print File") << "ColorButton3" << QRect(305, 392, 160, 33);
@@ -218,20 +221,46 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         const std::pair<const char*, const char*> rows[] = {
-            {"R128", "128 Numbers"},     {"R64", "  64 Numbers"},    {"R32", "  32 Numbers"},
-            {"R16", "  16 Numbers"},     {"R8", "    8 Numbers"},    {"R4", "    4 Numbers"},
-            {"lotpick", "Lottery"},      {"CheckBox1", " So&und"},   {"ColorButton1", "E&xit"},
-            {"ColorButton2", "&Help"},   {"ColorButton3", "&Print File"},
-            {"Saver", "&Save to File"},  {"clears", "&Clear"},       {"button1", "&Generate "},
-            {"Button2", "Button2"},      {"fix", "&Weekly"},         {"Clonegen", "Ge&nerate"},
-            {"WeekOne", "W&eek One"},    {"Fixclear", "Clea&r"},     {"CopytoMem", "Next Wee&k"},
-            {"Printfix", "Pr&int"},      {"Helpem", "He&lp"},        {"Panclose", "Cl&ose"},
-            {"fooler", "fooler"},        {"LMDLabel1", "Winner is"}, {"LMDLabel2", ""},
-            {"LMDLabel3", "Output"},     {"turner", "Pairwick"},     {"showfile", "Matches.txt"},
-            {"Label1", "0"},             {"Label10", "0"},           {"Label11", "Teams"},
-            {"Label12", "Weeks"},        {"lott1", "0"},             {"lott6", "0"},
-            {"L1", "00"},                {"L16", "00"},              {"lblNo1", "0"},
-            {"lblno128", "0"},           {"Speeder", ""},
+            {"R128", "128 Numbers"},
+            {"R64", "  64 Numbers"},
+            {"R32", "  32 Numbers"},
+            {"R16", "  16 Numbers"},
+            {"R8", "    8 Numbers"},
+            {"R4", "    4 Numbers"},
+            {"lotpick", "Lottery"},
+            {"CheckBox1", " So&und"},
+            {"ColorButton1", "E&xit"},
+            {"ColorButton2", "&Help"},
+            {"ColorButton3", "&Print File"},
+            {"Saver", "&Save to File"},
+            {"clears", "&Clear"},
+            {"button1", "&Generate "},
+            {"Button2", "Button2"},
+            {"fix", "&Weekly"},
+            {"Clonegen", "Ge&nerate"},
+            {"WeekOne", "W&eek One"},
+            {"Fixclear", "Clea&r"},
+            {"CopytoMem", "Next Wee&k"},
+            {"Printfix", "Pr&int"},
+            {"Helpem", "He&lp"},
+            {"Panclose", "Cl&ose"},
+            {"fooler", "fooler"},
+            {"LMDLabel1", "Winner is"},
+            {"LMDLabel2", ""},
+            {"LMDLabel3", "Output"},
+            {"turner", "Pairwick"},
+            {"showfile", "Matches.txt"},
+            {"Label1", "0"},
+            {"Label10", "0"},
+            {"Label11", "Teams"},
+            {"Label12", "Weeks"},
+            {"lott1", "0"},
+            {"lott6", "0"},
+            {"L1", "00"},
+            {"L16", "00"},
+            {"lblNo1", "0"},
+            {"lblno128", "0"},
+            {"Speeder", ""},
         };
         for (const auto& [name, text] : rows) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(text);
@@ -262,21 +291,36 @@ private Q_SLOTS:
             bool underline;
         };
         const Row rows[] = {
-            {"frmLottery", "Verdana", 19, 1, false},  {"pnlDisplay", "Garamond", 16, 1, false},
-            {"Label1", "Arial", 16, 1, false},        {"RxLabel1", "Times New Roman", 48, 2, false},
-            {"lblNo1", "Arial", -1, 1, false},        {"lblno128", "Arial", -1, 1, false},
-            {"LMDLabel1", "Garamond", 45, 1, false},  {"LMDLabel2", "Garamond", 51, 1, false},
-            {"lott1", "Arial", 19, 1, false},         {"showfile", "Arial Black", 19, -1, true},
-            {"LMDLabel3", "Verdana", 35, 1, false},   {"turner", "Verdana", 32, 1, false},
-            {"R128", "Arial Black", 20, -1, false},   {"R4", "Arial Black", 20, -1, false},
-            {"lotpick", "Arial Black", 19, -1, false}, {"CheckBox1", "Arial Black", 19, -1, false},
-            {"ColorButton1", "Arial Black", 16, -1, false}, {"button1", "Arial Black", 16, -1, false},
-            {"Memo1", "Verdana", 19, 1, false},       {"Memo2", "Verdana", 19, 1, false},
-            {"Speeder", "Verdana", 16, 1, false},     {"fix", "Verdana", 17, 1, false},
-            {"L1", "Arial Black", 19, -1, false},     {"Label11", "Verdana", 19, 1, false},
-            {"Label12", "Verdana", 19, 1, false},     {"Teams", "Verdana", 16, 1, false},
-            {"Weeksbox", "Verdana", 16, 1, false},    {"Clonegen", "Verdana", 19, 1, false},
-            {"Panclose", "Verdana", 19, 1, false},    {"Fixmem", "Verdana", 19, 1, false},
+            {"frmLottery", "Verdana", 19, 1, false},
+            {"pnlDisplay", "Garamond", 16, 1, false},
+            {"Label1", "Arial", 16, 1, false},
+            {"RxLabel1", "Times New Roman", 48, 2, false},
+            {"lblNo1", "Arial", -1, 1, false},
+            {"lblno128", "Arial", -1, 1, false},
+            {"LMDLabel1", "Garamond", 45, 1, false},
+            {"LMDLabel2", "Garamond", 51, 1, false},
+            {"lott1", "Arial", 19, 1, false},
+            {"showfile", "Arial Black", 19, -1, true},
+            {"LMDLabel3", "Verdana", 35, 1, false},
+            {"turner", "Verdana", 32, 1, false},
+            {"R128", "Arial Black", 20, -1, false},
+            {"R4", "Arial Black", 20, -1, false},
+            {"lotpick", "Arial Black", 19, -1, false},
+            {"CheckBox1", "Arial Black", 19, -1, false},
+            {"ColorButton1", "Arial Black", 16, -1, false},
+            {"button1", "Arial Black", 16, -1, false},
+            {"Memo1", "Verdana", 19, 1, false},
+            {"Memo2", "Verdana", 19, 1, false},
+            {"Speeder", "Verdana", 16, 1, false},
+            {"fix", "Verdana", 17, 1, false},
+            {"L1", "Arial Black", 19, -1, false},
+            {"Label11", "Verdana", 19, 1, false},
+            {"Label12", "Verdana", 19, 1, false},
+            {"Teams", "Verdana", 16, 1, false},
+            {"Weeksbox", "Verdana", 16, 1, false},
+            {"Clonegen", "Verdana", 19, 1, false},
+            {"Panclose", "Verdana", 19, 1, false},
+            {"Fixmem", "Verdana", 19, 1, false},
         };
         for (const Row& r : rows) {
             QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.family)
@@ -321,12 +365,13 @@ private Q_SLOTS:
         QCOMPARE(f.LMDLabel2->Color(), QColor(192, 220, 192));
         // Text and ground of the windowed controls.
         const std::pair<QWidget*, QColor> grounds[] = {
-            {f.R128, silver}, {f.R4, silver},    {f.lotpick, white}, {f.CheckBox1, white},
-            {f.Memo1, silver}, {f.Memo2, silver}, {f.Fixmem, silver}, {f.Speeder, silver},
+            {f.R128, silver},  {f.R4, silver},      {f.lotpick, white}, {f.CheckBox1, white},
+            {f.Memo1, silver}, {f.Memo2, silver},   {f.Fixmem, silver}, {f.Speeder, silver},
             {f.Teams, silver}, {f.Weeksbox, silver}};
         for (const auto& [control, ground] : grounds) {
             const QPalette p = control->palette();
-            const bool typed = qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QComboBox*>(control);
+            const bool typed =
+                qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QComboBox*>(control);
             QVERIFY2(p.color(typed ? QPalette::Text : QPalette::WindowText) == black,
                      qPrintable(control->objectName()));
             QVERIFY2(p.color(typed ? QPalette::Base : QPalette::Window) == ground,
@@ -334,9 +379,11 @@ private Q_SLOTS:
         }
         for (auto* page : {static_cast<QWidget*>(f.pnlDisplay), static_cast<QWidget*>(f.fixpanel),
                            static_cast<QWidget*>(f.hider)}) {
-            QVERIFY2(page->palette().color(QPalette::Window) == silver, qPrintable(page->objectName()));
+            QVERIFY2(page->palette().color(QPalette::Window) == silver,
+                     qPrintable(page->objectName()));
         }
-        for (auto* button : {f.ColorButton1, f.ColorButton2, f.ColorButton3, f.Saver, f.clears, f.button1}) {
+        for (auto* button :
+             {f.ColorButton1, f.ColorButton2, f.ColorButton3, f.Saver, f.clears, f.button1}) {
             QVERIFY2(button->CaptionColor() == yellow, qPrintable(button->objectName()));
         }
     }
@@ -345,7 +392,7 @@ private Q_SLOTS:
     void initialStatesOfEveryItem() {
         Window w;
         TfrmLottery& f = *w.form;
-        QSet<QString> hidden{"turner", "Memo1", "Memo2", "LMDLabel1", "LMDLabel2",
+        QSet<QString> hidden{"turner", "Memo1",    "Memo2",  "LMDLabel1", "LMDLabel2",
                              "hider",  "fixpanel", "Fixmem", "fooler"};
         for (int i = 1; i <= 16; ++i) hidden.insert(QStringLiteral("L%1").arg(i));
         const QSet<QString> disabled{"Saver", "clears"};
@@ -355,7 +402,8 @@ private Q_SLOTS:
             QVERIFY2(widget, qPrintable(item.name));
             QVERIFY2(widget->isHidden() == hidden.contains(item.name), qPrintable(item.name));
             QVERIFY2(widget->isEnabled() == !disabled.contains(item.name), qPrintable(item.name));
-            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget);
+                button && button->isCheckable()) {
                 QVERIFY2(button->isChecked() == checked.contains(item.name), qPrintable(item.name));
             }
         }
@@ -400,7 +448,8 @@ private Q_SLOTS:
         QVERIFY(!w->Saver->isEnabled());
         QVERIFY(w->R128->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Pairwick"));
-        for (int slot = 1; slot <= 128; ++slot) QCOMPARE(w->Slot(slot)->Caption(), QStringLiteral("0"));
+        for (int slot = 1; slot <= 128; ++slot)
+            QCOMPARE(w->Slot(slot)->Caption(), QStringLiteral("0"));
     }
 
     // The covered labels are never the item under the pointer, so a click there never
@@ -439,7 +488,8 @@ private Q_SLOTS:
         TfrmLottery& f = *w.form;
         const int one = f.lott[1]->width();
         f.lott[1]->SetCaption(QStringLiteral("07"));
-        QVERIFY2(f.lott[1]->width() > one, qPrintable(QStringLiteral("%1 -> %2").arg(one).arg(f.lott[1]->width())));
+        QVERIFY2(f.lott[1]->width() > one,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(one).arg(f.lott[1]->width())));
         f.Slot(1)->SetCaption(QStringLiteral("128"));
         QCOMPARE(f.Slot(1)->width(), 27);
     }

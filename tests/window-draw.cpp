@@ -263,7 +263,8 @@ private Q_SLOTS:
         };
         f.button1->click();
 
-        const QString mode = lottery ? QStringLiteral("Lottery Numbers") : QStringLiteral("Pairwick");
+        const QString mode =
+            lottery ? QStringLiteral("Lottery Numbers") : QStringLiteral("Pairwick");
         QCOMPARE(first.title, lottery ? mode : QStringLiteral("2 Matches created"));
         QCOMPARE(first.turner, mode);
         QCOMPARE(first.display, QString());
