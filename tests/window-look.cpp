@@ -124,6 +124,11 @@ private Q_SLOTS:
         QApplication::sendEvent(widget, &help);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), hint);
+        // While a hint is up, the next one follows 50 ms after the pointer moves on.
+        QCOMPARE(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), 50);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), 5);
     }
 
     // The design's font names resolve to the free fonts of matching weight and width.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleHintReturn>
+#include <QToolTip>
 
 #include <chrono>
 #include <thread>
@@ -28,15 +29,21 @@ protected:
     }
 };
 
-// Qt 6.4 has no setter for the tool tip wake-up delay; the style answers it.
+// Qt 6.4 has no setter for the tool tip wake-up delay; the style answers it. A hint comes
+// up the hint pause after the pointer rests; while one is up, the next control's hint
+// follows 50 ms after the pointer moves on to it. Qt's own quick follow-up (20 ms within the
+// fall-asleep time) is left out by letting it fall asleep at once.
 class HintStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    static constexpr int kHintShortPause = 50;
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
-        if (hint == SH_ToolTip_WakeUpDelay) return g_hintPause;
-        if (hint == SH_ToolTip_FallAsleepDelay) return 50;
+        if (hint == SH_ToolTip_WakeUpDelay) {
+            return QToolTip::isVisible() ? kHintShortPause : g_hintPause;
+        }
+        if (hint == SH_ToolTip_FallAsleepDelay) return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
