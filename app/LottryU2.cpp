@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QHash>
 #include <QAbstractItemView>
@@ -16,6 +17,7 @@
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FileError.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/TextFile.h"
 #include "toolkit/Textures.h"
 
 bool DrawInProgress = false;
@@ -527,7 +529,13 @@ void TfrmLottery::FormCreate(QObject*) {
     random_->Randomize();
     NumberPool.clear();
     // 14–15. A missing history ends creation here, leaving the memo at its design place.
-    Memo2->LoadFromFile(QString::fromLatin1(kHistoryFile));
+    try {
+        LoadHistory(QString::fromLatin1(kHistoryFile));
+    } catch (const toolkit::FileError&) {
+        const QFileInfo entry(toolkit::TextFile::Resolve(QString::fromLatin1(kHistoryFile)));
+        historyUnread_ = entry.exists() && !entry.isDir();
+        throw;
+    }
     Memo2->move(1975, Memo2->y());
     Memo2->hide();
 }
@@ -545,13 +553,26 @@ void TfrmLottery::FormShow(QObject*) {
 }
 
 void TfrmLottery::FormDestroy(QObject*) {
-    Memo2->SaveToFile(QString::fromLatin1(kHistoryFile));
+    SaveHistory(QString::fromLatin1(kHistoryFile));
     NumberPool.clear();
 }
 
 void TfrmLottery::ColorButton1Click(QObject*) {
-    Memo2->LoadFromFile(QString::fromLatin1(kHistoryFile));
+    LoadHistory(QString::fromLatin1(kHistoryFile));
     close();
+}
+
+void TfrmLottery::LoadHistory(const QString& spelling) {
+    Memo2->LoadFromFile(spelling);
+    historyUnread_ = false;
+}
+
+void TfrmLottery::SaveHistory(const QString& spelling) {
+    if (historyUnread_ && QFileInfo::exists(toolkit::TextFile::Resolve(spelling))) {
+        throw toolkit::FileError::Create(spelling);
+    }
+    Memo2->SaveToFile(spelling);
+    historyUnread_ = false;
 }
 
 void TfrmLottery::Button2Click(QObject*) { toolkit::Application::Terminate(); }

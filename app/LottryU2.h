@@ -162,6 +162,13 @@ public:
     void PlayIntroLoop();
     void StopCue();
 
+    // The history memo and its file (lottnum.txt, spelled as the command spells it). A history
+    // that exists but could not be read at start-up is not in the memo, so no write replaces
+    // it with the memo's lines: each write fails with the create error instead, until a later
+    // read succeeds or the file is gone.
+    void LoadHistory(const QString& spelling);
+    void SaveHistory(const QString& spelling);
+
     // --- draw/: Generate, spin and speed, draw sizes, lottery ----------------------------
     void Button1Click(QObject* Sender);
     void SpinCaption(TLabel* slot, int steps);
@@ -226,5 +233,6 @@ private:
     TForm1* Form1 = nullptr;
     QVector<TLabel*> plainLabels_;
     bool shown_ = false;
+    bool historyUnread_ = false;
     bool destroyed_ = false;
 };

@@ -40,7 +40,7 @@ void TfrmLottery::lotpickClick(QObject*) {
     // 3.
     turner->SetCaption(QStringLiteral("Lottery Numbers"));
     // 4. Brings the history file up to date with the memo; a failed write ends the handler.
-    Memo2->SaveToFile(QString::fromLatin1(kHistoryFile));
+    SaveHistory(QString::fromLatin1(kHistoryFile));
     // 5–7.
     button1->setText(QStringLiteral("&Lottery"));
     button1->setFocus();
@@ -50,5 +50,5 @@ void TfrmLottery::lotpickClick(QObject*) {
 void TfrmLottery::lotpickDblClick(QObject*) {
     // Erases the lottery history; no question is asked.
     Memo2->Clear();
-    Memo2->SaveToFile(QStringLiteral("Lottnum.txt"));
+    SaveHistory(QStringLiteral("Lottnum.txt"));
 }

@@ -29,7 +29,7 @@ void TfrmLottery::ColorButton4Click(QObject*) {
     }
     LMDLabel2->hide();
     turner->SetCaption(caption);
-    Memo2->SaveToFile(kHistoryFile);
+    SaveHistory(kHistoryFile);
 
     Memo1->hide();
     LMDLabel1->hide();

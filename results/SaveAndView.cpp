@@ -18,7 +18,7 @@ void TfrmLottery::SaverClick(QObject*) {
     PlayCue(QStringLiteral("camera.wav"));
     if (lotpick->Checked()) {
         // The file, not the memo, is the base: unsaved typing in the history memo is dropped.
-        Memo2->LoadFromFile(kHistoryFile);
+        LoadHistory(kHistoryFile);
         MoveLeftEdge(Memo2, kMemoInView);
         Saver->setEnabled(false);
         if (LotteryDrawShown(lott[1]->Caption())) {
@@ -26,7 +26,7 @@ void TfrmLottery::SaverClick(QObject*) {
             for (int i = 1; i <= 6; ++i) captions.append(lott[i]->Caption());
             Memo2->Add(LotteryLine(captions));
         }
-        Memo2->SaveToFile(kHistoryFile);
+        SaveHistory(kHistoryFile);
     } else {
         Memo1->SaveToFile(kMatchesFile);
     }
@@ -38,7 +38,7 @@ void TfrmLottery::SaverClick(QObject*) {
 // first so the editor shows the memo's current lines. Matches.txt is shown as last saved.
 void TfrmLottery::ColorButton3Click(QObject*) {
     if (lotpick->Checked()) {
-        Memo2->SaveToFile(kHistoryFile);
+        SaveHistory(kHistoryFile);
         Editor().Open(kHistoryFile);
     } else {
         Editor().Open(kMatchesFileLower);
@@ -51,7 +51,7 @@ void TfrmLottery::showfileClick(QObject*) {
     PlayCue(QStringLiteral("camera.wav"));
     if (lotpick->Checked()) {
         MoveLeftEdge(Memo2, kMemoInView);
-        Memo2->LoadFromFile(kHistoryFileCapital);
+        LoadHistory(kHistoryFileCapital);
         showfile->SetCaption(kHistoryFileCapital);
         clears->setEnabled(true);
     } else {

@@ -10,6 +10,10 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <QTimer>
 
 #include "TestSupport.h"
@@ -35,6 +39,23 @@ QString TextOf(QWidget* item) {
     if (auto* list = qobject_cast<toolkit::TComboBox*>(item)) return list->Text();
     return QStringLiteral("<no text>");
 }
+
+// Root reads and writes every file; without these two capabilities it meets the file's
+// permissions as any user does. Restored when the scope ends.
+class WithoutFileOverride {
+public:
+    WithoutFileOverride() {
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header_, reduced);
+    }
+    ~WithoutFileOverride() { syscall(SYS_capset, &header_, saved_); }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+};
 
 }  // namespace
 
@@ -643,6 +664,42 @@ private Q_SLOTS:
         // Written back as it was read, apart from the line ends, which become CR LF.
         QCOMPARE(ReadFile("lottnum.txt"),
                  toolkit::TextFile::JoinLines(toolkit::TextFile::SplitLines(bytes)));
+    }
+
+    void unreadableHistoryIsNeverReplaced() {
+        // A history that exists but cannot be read is not in the memo; writing the memo over
+        // it would erase every saved draw. Each write fails instead, until a read succeeds.
+        const QByteArray history("01 02 03 04 05 06\r\n11 19 23 30 41 49\r\n");
+        WriteFile("lottnum.txt", history);
+        QVERIFY(QFile::setPermissions("lottnum.txt", QFileDevice::Permissions()));
+        ModalAnswerer boxes;
+        {
+            WithoutFileOverride asAnyUser;
+            Window w;
+            QCOMPARE(boxes.seen, QStringList{kTitle + "|Cannot open file lottnum.txt."});
+            QTest::mouseClick(w->lotpick, Qt::LeftButton);
+            QCOMPARE(boxes.seen.value(1), kTitle + "|Cannot create file lottnum.txt.");
+            QCOMPARE(w->button1->text(), QStringLiteral("&Generate"));
+            w.Shutdown();
+            QCOMPARE(boxes.seen.value(2), kTitle + "|Cannot create file lottnum.txt.");
+            QCOMPARE(boxes.seen.size(), 3);
+        }
+        QVERIFY(QFile::setPermissions("lottnum.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(ReadFile("lottnum.txt"), history);
+
+        // Once the file reads again (Exit reloads it), the memo holds it and is written back.
+        boxes.seen.clear();
+        {
+            WithoutFileOverride asAnyUser;
+            QVERIFY(QFile::setPermissions("lottnum.txt", QFileDevice::Permissions()));
+            Window w;
+            QVERIFY(QFile::setPermissions("lottnum.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            w->Memo2->Add(QStringLiteral("typed"));
+            QTest::mouseClick(w->ColorButton1, Qt::LeftButton);
+            w.Shutdown();
+        }
+        QCOMPARE(boxes.seen, QStringList{kTitle + "|Cannot open file lottnum.txt."});
+        QCOMPARE(ReadFile("lottnum.txt"), history);
     }
 
     void emptyHistoryGivesAnEmptyFile() {
