@@ -6,7 +6,6 @@ set -u
 . "$(dirname "$0")/lib.sh"
 
 e2e_init "${1:?usage: e2e-hint.sh path/to/pairwick}"
-e2e_skip_unless xwininfo
 : >"$E2E_WORK/lottnum.txt"
 e2e_start
 main=$(e2e_wait_window Pairwick) || e2e_fail "the main window did not appear"
@@ -60,8 +59,9 @@ done
 
 # Where the hint is: a small window just below and right of the pointer.
 hint=$(xdotool search --onlyvisible --class pairwick | grep -vx "$main" | head -n 1)
-geometry=$(xwininfo -id "$hint" | awk '/-geometry/ {print $2}')
-echo "hint window $hint: $geometry"
+if command -v xwininfo >/dev/null 2>&1; then
+    echo "hint window $hint: $(xwininfo -id "$hint" | awk '/-geometry/ {print $2}')"
+fi
 
 # It stays up while the pointer rests, and is taken down about 2.5 s after it appeared.
 sleep 1.8
