@@ -10,9 +10,20 @@ cmake --build build-sanitize
 
 # Any finding fails the run. Leak reports stay on, less the allocations that the system
 # libraries under Qt keep until exit on purpose (fontconfig, GLib, the X and sound libraries).
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1"
+# Reports go to files as well, because the end-to-end scripts remove their program's log.
+reports="$(pwd)/build-sanitize/reports"
+rm -rf "$reports"
+mkdir -p "$reports"
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$reports/asan"
 LSAN_OPTIONS="suppressions=$(pwd)/.ci/lsan.supp:print_suppressions=0"
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 export ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
-ctest --test-dir build-sanitize --output-on-failure -j2
+if ! ctest --test-dir build-sanitize --output-on-failure -j2; then
+    for report in "$reports"/*; do
+        [ -e "$report" ] || continue
+        echo "== $report"
+        head -n 80 "$report"
+    done
+    exit 1
+fi
