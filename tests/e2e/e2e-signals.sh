@@ -176,6 +176,63 @@ else
     APP_PID=""
 fi
 
+# 6. A signal in the middle of a draw (128 numbers at the default speed take half a minute):
+#    the draw notices the end in its message pump, its remaining spins return at once, and the
+#    program ends within seconds, writing the history. Needs a real window: Xvfb and xdotool.
+case_name="SIGTERM during a draw"
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+    XVFB_PID=""
+    for n in $(seq 141 190); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+        if kill -0 "$XVFB_PID" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then break; fi
+        XVFB_PID=""
+    done
+    if [ -n "$XVFB_PID" ]; then
+        dir=$(prepare "draw" 500)
+        (cd "$dir" && DISPLAY=":$n" QT_QPA_PLATFORM=xcb exec env --default-signal=TERM,HUP,INT \
+            "$PROGRAM" >"$dir/program.log" 2>&1) &
+        APP_PID=$!
+        win=""
+        for _ in $(seq 300); do
+            win=$(DISPLAY=":$n" xdotool search --onlyvisible --name '^Pairwick$' 2>/dev/null | head -n 1)
+            [ -n "$win" ] && break
+            sleep 0.1
+        done
+        if [ -z "$win" ]; then
+            fail "the main window did not appear"
+        else
+            # Generate, at its place in the window's design.
+            DISPLAY=":$n" xdotool mousemove --window "$win" 385 312 click 1
+            sleep 2
+            title=$(DISPLAY=":$n" xdotool getwindowname "$win" 2>/dev/null)
+            case "$title" in *created*) fail "the draw was over before the signal ($title)" ;; esac
+            kill -TERM "$APP_PID"
+            ended=no
+            for _ in $(seq 150); do
+                kill -0 "$APP_PID" 2>/dev/null || { ended=yes; break; }
+                sleep 0.1
+            done
+            if [ "$ended" = yes ]; then
+                wait "$APP_PID"
+                status=$?
+                APP_PID=""
+                check_written "$dir" "$status"
+            else
+                fail "the program was still running 15 s after the signal"
+            fi
+        fi
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    else
+        echo "SKIP: $case_name: no free X display"
+    fi
+else
+    echo "SKIP: $case_name: Xvfb or xdotool is not installed"
+fi
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s); program logs under $WORK"
     E2E_KEEP=1
