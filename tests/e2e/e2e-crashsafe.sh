@@ -24,6 +24,7 @@ WORK=$(mktemp -d /tmp/pairwick-crashsafe.XXXXXX)
 cleanup() {
     local pid
     for pid in $(jobs -p); do kill -KILL "$pid" 2>/dev/null; done
+    mountpoint -q "$WORK/tiny" 2>/dev/null && umount "$WORK/tiny"
     [ -n "${E2E_KEEP:-}" ] || rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -170,6 +171,79 @@ echo "rounds: $total in $((($(now_us) - started) / 1000000)) s"
 echo "history afterwards: old version $old, new version $new, neither $bad"
 echo "kills during the write (temporary file open): $during, each leaving the old version: $during_old"
 echo "temporary files left (kill between naming and rename): $left"
+
+# A full disk: the history lives on a small file system that has no room for the new version
+# beside the old one. Shutdown's write fails, the error box says so, and after it is answered
+# the old history is still whole and no temporary file takes up the space. Needs the right to
+# mount a tmpfs (root), Xvfb and xdotool; skipped otherwise.
+full_disk() {
+    local tiny="$WORK/tiny" n xvfb="" win box status
+    mkdir "$tiny"
+    if ! mount -t tmpfs -o size=256k tmpfs "$tiny" 2>/dev/null; then
+        echo "SKIP: full disk: cannot mount a tmpfs here"
+        return 0
+    fi
+    command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
+        umount "$tiny"
+        echo "SKIP: full disk: Xvfb or xdotool is not installed"
+        return 0
+    }
+    for n in $(seq 191 240); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb=$!
+        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+        kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ] && break
+        xvfb=""
+    done
+    [ -n "$xvfb" ] || { umount "$tiny"; echo "SKIP: full disk: no free X display"; return 0; }
+
+    printf 'Pairwick help\r\n' >"$tiny/help.txt"
+    make_versions "$WORK" 8000 99 # 144 kB old, 152 kB new: both do not fit in 256 kB
+    cp "$WORK/old.txt" "$tiny/lottnum.txt"
+    local result=ok
+    (cd "$tiny" && DISPLAY=":$n" QT_QPA_PLATFORM=xcb exec env --default-signal=TERM,HUP,INT \
+        "$PROGRAM" >/dev/null 2>&1) &
+    PID=$!
+    for _ in $(seq 300); do
+        win=$(DISPLAY=":$n" xdotool search --onlyvisible --name '^Pairwick$' 2>/dev/null | head -n 1)
+        [ -n "$win" ] && break
+        sleep 0.1
+    done
+    [ -n "$win" ] || result="the main window did not appear"
+    if [ "$result" = ok ]; then
+        kill -TERM "$PID"
+        box=""
+        for _ in $(seq 300); do
+            box=$(DISPLAY=":$n" xdotool search --onlyvisible --name '^         Generator$' 2>/dev/null | head -n 1)
+            [ -n "$box" ] && break
+            sleep 0.1
+        done
+        if [ -z "$box" ]; then
+            result="no error box for the failed write"
+        else
+            cmp -s "$tiny/lottnum.txt" "$WORK/old.txt" || result="the old history changed"
+            DISPLAY=":$n" xdotool key --window "$box" Return
+            for _ in $(seq 300); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+        fi
+    fi
+    kill -KILL "$PID" 2>/dev/null
+    wait "$PID"
+    status=$?
+    [ "$result" = ok ] && [ "$status" != 0 ] && result="exit status $status after the error box"
+    [ "$result" = ok ] && ! cmp -s "$tiny/lottnum.txt" "$WORK/old.txt" && result="the old history is not whole"
+    [ "$result" = ok ] && [ "$(ls -A "$tiny" | sort | tr '\n' ' ')" != "help.txt lottnum.txt " ] &&
+        result="left behind: $(ls -A "$tiny" | tr '\n' ' ')"
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    umount "$tiny"
+    if [ "$result" != ok ]; then
+        echo "FAIL: full disk: $result"
+        return 1
+    fi
+    echo "full disk: the write failed with the error box, the old history stayed whole"
+}
+full_disk || bad=$((bad + 1))
 
 if [ "$bad" -ne 0 ] || [ "$total" -lt "$ROUNDS" ] || [ "$during_old" -ne "$during" ]; then
     echo "FAIL: a history that is neither version, or a missing round; see $WORK"
