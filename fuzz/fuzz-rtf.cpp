@@ -2,7 +2,7 @@
 // promises of its interface hold.
 //  - It reads exactly what starts with "{\rtf" after white space, and says so.
 //  - What is not RTF leaves the document untouched.
-//  - The text it produces is never longer than the input.
+//  - The text it produces never has more characters than the input has bytes.
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -47,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(rich == toolkit::Rtf::IsRtf(bytes), "the result does not tell whether it was RTF");
     const QString text = document.toPlainText();
     if (!rich) Check(text == QLatin1String("before"), "input that is not RTF changed the document");
-    if (rich) Check(text.size() <= bytes.size(), "the text is longer than the input");
+    // Counted in characters: a code page may turn one byte into a character outside the
+    // basic plane, which takes two UTF-16 units.
+    if (rich) Check(text.toUcs4().size() <= bytes.size(), "the text is longer than the input");
     return 0;
 }
