@@ -1,5 +1,6 @@
 #include "toolkit/TGraphics.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <utility>
 
@@ -131,14 +132,30 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::SetPicture(const QImage& image) {
     image_ = image;
+    // Painting converts a 256-colour picture to true colour first, at every paint; the page
+    // repaints the part of it behind a number at every spin step, so it is converted once.
+    stretched_ = QImage();
+    drawn_ = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32);
+    // A picture without transparency covers the item, so what lies below needs no painting.
+    setAttribute(Qt::WA_OpaquePaintEvent, !drawn_.hasAlphaChannel() && !drawn_.isNull());
     update();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* event) {
     // Stretched pixel by pixel, as the design's platform stretched its pictures: the bands
-    // keep their edges.
+    // keep their edges. The page repaints the part behind a number at every spin step, so
+    // the stretched picture is kept at the item's size and only the exposed part is copied.
+    if (stretched_.size() != size() && !drawn_.isNull()) {
+        stretched_ = QImage(size(), drawn_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+        stretched_.fill(Qt::transparent);
+        QPainter stretch(&stretched_);
+        stretch.drawImage(rect(), drawn_);
+    }
     QPainter painter(this);
-    painter.drawImage(rect(), image_);
+    const QRect exposed = event->rect();
+    painter.drawImage(exposed, stretched_, exposed);
 }
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent) {}

@@ -68,6 +68,8 @@ protected:
 
 private:
     QImage image_;
+    QImage drawn_;      // image_ in the format the painter draws from directly
+    QImage stretched_;  // drawn_ stretched to the item's size
 };
 
 // A plain panel: a page, or an empty cover.

@@ -1,6 +1,7 @@
 #include "toolkit/TLabel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "toolkit/Fonts.h"
 
@@ -44,14 +45,20 @@ void TLabel::SetTransparent(bool transparent) {
 }
 
 void TLabel::ApplyBackground() {
-    const bool fill = !transparent_ && color_.alpha() > 0;
-    setAutoFillBackground(fill);
-    if (fill) {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, color_);
-        setPalette(p);
-    }
+    // The label fills its own background rather than let Qt do it: Qt keeps a region of the
+    // opaque widgets of a page and rebuilds it, one rectangle at a time, after every palette
+    // or geometry change of any of them; with 150 filled labels on the main page that rebuild
+    // cost more than all the drawing of a draw.
+    filled_ = !transparent_ && color_.alpha() > 0;
     update();
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+    if (filled_) {
+        QPainter painter(this);
+        painter.fillRect(rect(), color_);
+    }
+    QLabel::paintEvent(event);
 }
 
 int TLabel::FontSize() const {

@@ -38,6 +38,7 @@ Q_SIGNALS:
     void DblClick();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -48,6 +49,7 @@ private:
 
     QColor color_{Qt::transparent};
     bool transparent_ = false;
+    bool filled_ = false;  // the background is painted
     bool autoSize_ = false;
     bool pressed_ = false;
 };
