@@ -142,11 +142,13 @@ calibrate() {
     echo "$slowest"
 }
 
-worker() { # INDEX ROUNDS LIMIT_US
+worker() { # INDEX ROUNDS LIMIT_US BATCH
     local dir="$WORK/w$1" r
-    mkdir "$dir"
+    mkdir -p "$dir"
     printf 'Pairwick help\r\n' >"$dir/help.txt"
-    for r in $(seq "$2"); do round "$dir" $((r * WORKERS + $1)) "$3"; done >"$WORK/w$1.log"
+    for r in $(seq "$2"); do
+        round "$dir" $((($4 * $2 + r) * WORKERS + $1)) "$3"
+    done >>"$WORK/w$1.log"
 }
 
 started=$(now_us)
@@ -154,9 +156,14 @@ shutdown_us=$(calibrate)
 limit=$((shutdown_us + shutdown_us / 5))
 echo "an orderly end takes up to $((shutdown_us / 1000)) ms here; kills land within $((limit / 1000)) ms of SIGTERM"
 
+# Kills during the write are a few in a hundred; a run that landed none (a slow or busy
+# machine) goes on for up to two more batches before it counts as not having tested the write.
 per_worker=$(((ROUNDS + WORKERS - 1) / WORKERS))
-for w in $(seq 0 $((WORKERS - 1))); do worker "$w" "$per_worker" "$limit" & done
-wait
+for batch in 0 1 2; do
+    for w in $(seq 0 $((WORKERS - 1))); do worker "$w" "$per_worker" "$limit" "$batch" & done
+    wait
+    cat "$WORK"/w*.log | grep -q ' write ' && break
+done
 
 cat "$WORK"/w*.log >"$WORK/all.log"
 total=$(wc -l <"$WORK/all.log")
@@ -223,7 +230,7 @@ full_disk() {
             result="no error box for the failed write"
         else
             cmp -s "$tiny/lottnum.txt" "$WORK/old.txt" || result="the old history changed"
-            DISPLAY=":$n" xdotool key --window "$box" Return
+            DISPLAY=":$n" xdotool key --window "$box" Return 2>/dev/null
             for _ in $(seq 300); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
         fi
     fi
