@@ -70,7 +70,16 @@ int TBevel::Thickness() const {
     return 2 * ring(outer_) + borderWidth_ + 2 * ring(inner_);
 }
 
-void TBevel::paintEvent(QPaintEvent*) {
+void TBevel::paintEvent(QPaintEvent* event) {
+    // A bevel draws only its rings; most of its rect is clear. The widened rules lie over the
+    // whole grid of number slots, so every spin step exposes part of them: a paint that
+    // exposes only the clear part draws nothing and needs no painter.
+    const int t = Thickness();
+    const QRegion drawn = shape_ == Shape::Frame
+                              ? QRegion(rect()).subtracted(rect().adjusted(t, t, -t, -t))
+                          : shape_ == Shape::TopLine ? QRegion(0, 0, width(), t)
+                                                     : QRegion(0, 0, t, height());
+    if (!event->region().intersects(drawn)) return;
     QPainter painter(this);
     const QRect r = rect();
     if (shape_ == Shape::Frame) {
