@@ -718,8 +718,13 @@ bool Read(const QByteArray& bytes, QTextDocument& document) {
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     document.clear();
+    // One edit block for the whole file: the document lays itself out once at the end
+    // instead of after every run of text.
+    QTextCursor block(&document);
+    block.beginEditBlock();
     Reader reader(bytes, document);
     reader.Run();
+    block.endEditBlock();
     document.setUndoRedoEnabled(undo);
     return true;
 }
