@@ -504,31 +504,27 @@ TfrmLottery::TLabel* TfrmLottery::FindSlot(const QString& name) const {
 }
 
 void TfrmLottery::FormCreate(QObject*) {
-    // 1–2. The title label is never seen; the backgrounds lie behind everything.
+    // The title label is never seen; the backgrounds lie behind everything.
     turner->hide();
     Image1->lower();
     Image2->lower();
-    // 3–4.
     CheckBox1->SetChecked(true);
     setWindowTitle(kProductCaption);
-    // 5–7.
     Fixmem->raise();
     for (int i = 1; i <= kFixtureSlotCount; ++i) L[i]->hide();
     Teams->setFocusPolicy(Qt::StrongFocus);
     Weeksbox->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(Teams, Weeksbox);
     setTabOrder(Weeksbox, Panclose);
-    // 8.
     toolkit::Application::SetHintPause(5);
-    // 9. The horizontal rules run past both edges of the window.
+    // The horizontal rules run past both edges of the window.
     const int ruleWidth = frameGeometry().width() + 10;
     for (int i : {3, 5, 9, 13}) ktMultiBevel[i]->resize(ruleWidth, ktMultiBevel[i]->height());
-    // 10–13.
     ClearPending = true;
     showfile->SetCaption(QStringLiteral("Matches.txt"));
     random_->Randomize();
     NumberPool.clear();
-    // 14–15. A missing history ends creation here, leaving the memo at its design place.
+    // A missing history ends creation here, leaving the memo at its design place.
     try {
         LoadHistory(QString::fromLatin1(kHistoryFile));
     } catch (const toolkit::FileError&) {

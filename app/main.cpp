@@ -12,7 +12,7 @@
 #include "toolkit/SystemSoundPlayer.h"
 
 int main(int argc, char* argv[]) {
-    // 1–2. The application object and its title.
+    // The application object and its title.
     QApplication app(argc, argv);
     toolkit::Application::Initialize(app);
     // A session's end (SIGTERM, SIGHUP, SIGINT) ends the program as Escape does.
@@ -23,13 +23,13 @@ int main(int argc, char* argv[]) {
     toolkit::SystemSoundPlayer sound;
     toolkit::DesktopEditorLauncher editor;
 
-    // 3. The main window, first created, is the application's main window.
+    // The main window, first created, is the application's main window.
     auto frmLottery = std::make_unique<TfrmLottery>(sound, editor);
-    // 4. The help window, hidden until asked for.
+    // The help window, hidden until asked for.
     auto Form1 = std::make_unique<TForm1>(frmLottery.get());
     frmLottery->SetHelpWindow(Form1.get());
 
-    // 5. The event loop shows the main window first.
+    // The event loop shows the main window first.
     frmLottery->show();
     const int result = toolkit::Application::Run();
 

@@ -20,40 +20,34 @@ int TfrmLottery::CheckedDrawSize() const {
 
 void TfrmLottery::Button1Click(QObject*) {
     // --- Preparation: every activation ---------------------------------------------------
-    // 1–2.
     if (lotpick->Checked()) setWindowTitle(QStringLiteral("Lottery Numbers"));
     PreDrawPause();
-    // 3.
     for (TRadioButton* button : {R128, R64, R32, R16, R8, R4, lotpick}) button->hide();
     showfile->setEnabled(false);
-    // 4.
     LMDLabel2->SetCaption(QString());
     LMDLabel2->move(700, LMDLabel2->y());
-    // 5. The window repaints. The draw guard is not yet set, so an activation handled here
+    // The window repaints. The draw guard is not yet set, so an activation handled here
     // runs a whole draw of its own before this one goes on.
     toolkit::Application::ProcessMessages();
-    // 6–7. The history memo stays outside the window unless a lottery command moved it in.
+    // The history memo stays outside the window unless a lottery command moved it in.
     LMDLabel2->show();
     Memo2->show();
     if (lotpick->Checked()) Memo1->hide();
-    // 8–9.
     LMDLabel1->hide();
     button1->setEnabled(false);
     Timer1->SetEnabled(true);
     turner->SetCaption(lotpick->Checked() ? QStringLiteral("Lottery Numbers") : kProductCaption);
 
-    // 10. An activation during a running draw (slot 3 is clickable throughout) draws nothing.
+    // An activation during a running draw (slot 3 is clickable throughout) draws nothing.
     if (!DrawInProgress) {
         // --- Drawing ---------------------------------------------------------------------
-        // 11–13.
         clears->setEnabled(false);
         PlayIntroLoop();
         DrawInProgress = true;
-        // 14.
         NumberPool.clear();
         const int n = CheckedDrawSize();
         for (int number = 1; number <= n; ++number) NumberPool.append(number);
-        // 15. One random value per slot; removal by position keeps the pool ascending, so
+        // One random value per slot; removal by position keeps the pool ascending, so
         // every order of 1 … n is equally likely.
         for (int k = 1; k <= n; ++k) {
             TLabel* slot = lblNo[k];
@@ -70,12 +64,11 @@ void TfrmLottery::Button1Click(QObject*) {
             slot->SetFontSize(15);
             LMDLabel2->SetFontColor(kBlack);
         }
-        // 16. Runs in cup draws as well, where the lottery labels read "0" and stay so.
+        // The lottery labels are sorted in cup draws as well, where they read "0" and stay so.
         draw::SortCaptions(QList<TLabel*>{lott[1], lott[2], lott[3], lott[4], lott[5], lott[6]});
-        // 17–18. The stop is issued whether or not Sound is ticked.
+        // The stop is issued whether or not Sound is ticked.
         DrawInProgress = false;
         StopCue();
-        // 19.
         if (!lotpick->Checked()) {
             lblNo[n]->SetFontStyle(true, true);
             for (int i = 1; i <= n / 2; ++i) {
@@ -85,14 +78,11 @@ void TfrmLottery::Button1Click(QObject*) {
     }
 
     // --- Finishing: every activation -----------------------------------------------------
-    // 20–21.
     Saver->setEnabled(true);
     Timer1->SetEnabled(false);
     if (lotpick->Checked()) lblNo[49]->SetFontStyle(true, true);
-    // 22–23.
     turner->SetAngle(320);
     turner->SetCaption(draw::StatusText(CheckedDrawSize(), lotpick->Checked()));
-    // 24–26.
     LMDLabel1->show();
     if (lotpick->Checked()) {
         Memo2->show();
@@ -101,19 +91,16 @@ void TfrmLottery::Button1Click(QObject*) {
     }
     showfile->SetCaption(lotpick->Checked() ? QStringLiteral("Lottnum.txt")
                                             : QStringLiteral("Matches.txt"));
-    // 27. The display's left edge by the length of its caption.
+    // The display's left edge by the length of its caption.
     const auto length = LMDLabel2->Caption().size();
     if (length == 1) LMDLabel2->move(705, LMDLabel2->y());
     if (length == 2 || length == 3) LMDLabel2->move(700, LMDLabel2->y());
-    // 28–29.
     turner->move(42, turner->y());
     if (lotpick->Checked()) Memo2->move(352, Memo2->y());
     Memo1->move(352, Memo1->y());
-    // 30–31.
     showfile->setEnabled(true);
     Timer2->SetEnabled(true);
     PlayCue(QStringLiteral("zump.wav"));
-    // 32–35.
     setWindowTitle(turner->Caption());
     ClearPending = true;
     Saver->setFocus();

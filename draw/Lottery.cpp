@@ -2,10 +2,9 @@
 #include "draw/DrawRules.h"
 
 void TfrmLottery::LotteryCopy() {
-    // 1. Each lottery label shows what its source slot holds right now.
+    // Each lottery label shows what its source slot holds right now.
     for (int i = 1; i <= 6; ++i) {
         lott[i]->SetCaption(lblNo[draw::kLotterySourceSlots[i - 1]]->Caption());
     }
-    // 2.
     for (int i = 1; i <= 6; ++i) lott[i]->SetCaption(draw::TwoDigit(lott[i]->Caption()));
 }

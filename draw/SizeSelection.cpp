@@ -5,7 +5,7 @@ constexpr auto kHistoryFile = "lottnum.txt";
 }
 
 void TfrmLottery::CupSizeChosen() {
-    // 1–5. The size itself is not recorded: Generate reads the checked button.
+    // The size itself is not recorded: Generate reads the checked button.
     button1->setText(QStringLiteral("&Generate"));
     showfile->SetCaption(QStringLiteral("Matches.txt"));
     turner->SetCaption(kProductCaption);
@@ -33,15 +33,12 @@ void TfrmLottery::R4Click(QObject*) {
 }
 
 void TfrmLottery::lotpickClick(QObject*) {
-    // 1.
     setWindowTitle(QStringLiteral("Lottery Numbers"));
-    // 2. The Lottery button itself stays in view.
+    // The Lottery button itself stays in view.
     for (TRadioButton* size : {R128, R64, R32, R16, R8, R4}) size->hide();
-    // 3.
     turner->SetCaption(QStringLiteral("Lottery Numbers"));
-    // 4. Brings the history file up to date with the memo; a failed write ends the handler.
+    // Brings the history file up to date with the memo; a failed write ends the handler.
     SaveHistory(QString::fromLatin1(kHistoryFile));
-    // 5–7.
     button1->setText(QStringLiteral("&Lottery"));
     button1->setFocus();
     showfile->SetCaption(QStringLiteral("Lottnum.txt"));

@@ -6,13 +6,12 @@ using toolkit::Application;
 
 void TfrmLottery::SpinCaption(TLabel* slot, int steps) {
     for (int i = 1; i <= steps; ++i) {
-        // 1.
         slot->SetCaption(QString(draw::SpinCharacter(i)));
-        // 2. The window repaints and handles input; other commands run nested here.
+        // The window repaints and handles input; other commands run nested here.
         Application::ProcessMessages();
-        // 3. After Exit or Escape every spin ends at once, so the draw finishes quickly.
+        // After Exit or Escape every spin ends at once, so the draw finishes quickly.
         if (Application::Terminated()) return;
-        // 4. The speed text is read afresh: a change during the draw counts from here on.
+        // The speed text is read afresh: a change during the draw counts from here on.
         const draw::SpinPause pause = draw::SpinStepPause(Speeder->Text());
         if (pause.becomesTurbo) Speeder->SetText(draw::kTurboSpeed);
         Application::Sleep(pause.milliseconds);
