@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -27,10 +25,6 @@ constexpr auto kHelpFile = "help.txt";
 // The text box's background, a colour value written as decimal text: its low byte is red,
 // then green, then blue (223, 198, 93); the high byte plays no part.
 constexpr auto kBackgroundColour = "73254623";
-
-// The whole of a file, as bytes. Throws the open error when it cannot be read, and for
-// anything that is not a regular file: a named pipe would block start-up, a device never end.
-QByteArray ReadBytes(const QString& name) { return toolkit::TextFile::ReadBytes(name); }
 
 }  // namespace
 
@@ -150,8 +144,9 @@ const QStringList& TForm1::BuiltInText() {
 }
 
 void TForm1::FormCreate(QObject*) {
-    // Rich text keeps its formatting; anything else is single-byte text, line by line.
-    const QByteArray bytes = ReadBytes(QString::fromLatin1(kHelpFile));
+    // Rich text keeps its formatting; anything else is single-byte text, line by line. Only a
+    // regular file is read: a named pipe would block start-up, a device never end.
+    const QByteArray bytes = toolkit::TextFile::ReadBytes(QString::fromLatin1(kHelpFile));
     if (!toolkit::Rtf::Read(bytes, *RichEdit1->document())) {
         RichEdit1->setPlainText(toolkit::TextFile::SplitLines(bytes).join(QLatin1Char('\n')));
     }
