@@ -167,10 +167,7 @@ TfrmLottery::TfrmLottery(toolkit::SoundPlayer& sound, toolkit::EditorLauncher& e
 }
 
 TfrmLottery::~TfrmLottery() {
-    if (!destroyed_) {
-        destroyed_ = true;
-        Guarded([this] { FormDestroy(this); });
-    }
+    Guarded([this] { FormDestroy(this); });
 }
 
 void TfrmLottery::BuildFromDesign() {

@@ -21,7 +21,6 @@
 // wrapper that turns a FileError into the error box, so a failing step ends its handler and
 // no exception crosses Qt's event loop.
 
-#include <QPointer>
 #include <QPushButton>
 #include <QVector>
 #include <QWidget>
@@ -234,5 +233,4 @@ private:
     QVector<TLabel*> plainLabels_;
     bool shown_ = false;
     bool historyUnread_ = false;
-    bool destroyed_ = false;
 };
