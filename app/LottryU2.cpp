@@ -533,11 +533,15 @@ void TfrmLottery::FormCreate(QObject*) {
     Memo2->hide();
 }
 
-void TfrmLottery::FormShow(QObject*) {
+void TfrmLottery::ReadyLabelLook() {
     for (TLabel* label : plainLabels_) label->SetFontColor(Qt::yellow);
     Label[11]->SetFontColor(Qt::black);
     Label[12]->SetFontColor(Qt::black);
     for (TLabel* label : plainLabels_) label->SetFontSize(15);
+}
+
+void TfrmLottery::FormShow(QObject*) {
+    ReadyLabelLook();
     for (TLabel* label : plainLabels_) label->SetColor(Qt::black);
     Speeder->SetText(QStringLiteral("Default"));
     button1->setFocus();

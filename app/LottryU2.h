@@ -161,6 +161,10 @@ public:
     void PlayIntroLoop();
     void StopCue();
 
+    // The plain labels' text as a board ready for a draw shows it: yellow, but Label11 and
+    // Label12 black, all at 15 points. The first showing sets it, and so does Clear.
+    void ReadyLabelLook();
+
     // The history memo and its file (lottnum.txt, spelled as the command spells it). A history
     // that exists but could not be read at start-up is not in the memo, so no write replaces
     // it with the memo's lines: each write fails with the create error instead, until a later

@@ -45,8 +45,5 @@ void TfrmLottery::ColorButton4Click(QObject*) {
     button1->setEnabled(true);
     ClearPending = false;
     button1->setFocus();
-    for (TLabel* label : PlainLabels()) label->SetFontColor(Qt::yellow);
-    Label[11]->SetFontColor(Qt::black);
-    Label[12]->SetFontColor(Qt::black);
-    for (TLabel* label : PlainLabels()) label->SetFontSize(15);
+    ReadyLabelLook();
 }
