@@ -23,10 +23,10 @@
 bool DrawInProgress = false;
 
 const QString TfrmLottery::kProductCaption = QStringLiteral("Pairwick");
+const QString TfrmLottery::kHistoryFile = QStringLiteral("lottnum.txt");
+const QString TfrmLottery::kHistoryFileCapital = QStringLiteral("Lottnum.txt");
 
 namespace {
-
-constexpr auto kHistoryFile = "lottnum.txt";
 
 QColor Rgb(QRgb value) { return QColor::fromRgba(value); }
 
@@ -523,9 +523,9 @@ void TfrmLottery::FormCreate(QObject*) {
     NumberPool.clear();
     // A missing history ends creation here, leaving the memo at its design place.
     try {
-        LoadHistory(QString::fromLatin1(kHistoryFile));
+        LoadHistory(kHistoryFile);
     } catch (const toolkit::FileError&) {
-        const QFileInfo entry(toolkit::TextFile::Resolve(QString::fromLatin1(kHistoryFile)));
+        const QFileInfo entry(toolkit::TextFile::Resolve(kHistoryFile));
         historyUnread_ = entry.exists() && !entry.isDir();
         throw;
     }
@@ -550,12 +550,12 @@ void TfrmLottery::FormShow(QObject*) {
 }
 
 void TfrmLottery::FormDestroy(QObject*) {
-    SaveHistory(QString::fromLatin1(kHistoryFile));
+    SaveHistory(kHistoryFile);
     NumberPool.clear();
 }
 
 void TfrmLottery::ColorButton1Click(QObject*) {
-    LoadHistory(QString::fromLatin1(kHistoryFile));
+    LoadHistory(kHistoryFile);
     close();
 }
 

@@ -171,6 +171,10 @@ public:
     // read succeeds or the file is gone.
     void LoadHistory(const QString& spelling);
     void SaveHistory(const QString& spelling);
+    // The history file as most commands spell it, and as the file label and the Lottery
+    // button's double click spell it; names are matched without regard to case.
+    static const QString kHistoryFile;         // "lottnum.txt"
+    static const QString kHistoryFileCapital;  // "Lottnum.txt"
 
     // --- draw/: Generate, spin and speed, draw sizes, lottery ----------------------------
     void Button1Click(QObject* Sender);

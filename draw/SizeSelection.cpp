@@ -1,9 +1,5 @@
 #include "app/LottryU2.h"
 
-namespace {
-constexpr auto kHistoryFile = "lottnum.txt";
-}
-
 void TfrmLottery::CupSizeChosen() {
     // The size itself is not recorded: Generate reads the checked button.
     button1->setText(QStringLiteral("&Generate"));
@@ -38,7 +34,7 @@ void TfrmLottery::lotpickClick(QObject*) {
     for (TRadioButton* size : {R128, R64, R32, R16, R8, R4}) size->hide();
     turner->SetCaption(QStringLiteral("Lottery Numbers"));
     // Brings the history file up to date with the memo; a failed write ends the handler.
-    SaveHistory(QString::fromLatin1(kHistoryFile));
+    SaveHistory(kHistoryFile);
     button1->setText(QStringLiteral("&Lottery"));
     button1->setFocus();
     showfile->SetCaption(QStringLiteral("Lottnum.txt"));
@@ -47,5 +43,5 @@ void TfrmLottery::lotpickClick(QObject*) {
 void TfrmLottery::lotpickDblClick(QObject*) {
     // Erases the lottery history; no question is asked.
     Memo2->Clear();
-    SaveHistory(QStringLiteral("Lottnum.txt"));
+    SaveHistory(kHistoryFileCapital);
 }

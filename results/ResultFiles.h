@@ -15,10 +15,8 @@ namespace results {
 inline const QString kMatchesFile = QStringLiteral("Matches.txt");
 // The same file as Print File and the file label spell it.
 inline const QString kMatchesFileLower = QStringLiteral("matches.txt");
-// The lottery history, one line per saved lottery draw, as most commands spell it.
-inline const QString kHistoryFile = QStringLiteral("lottnum.txt");
-// The same file as the file label and its caption spell it.
-inline const QString kHistoryFileCapital = QStringLiteral("Lottnum.txt");
+// The lottery history (one line per saved lottery draw) is the window's, with LoadHistory
+// and SaveHistory: TfrmLottery::kHistoryFile.
 
 // The left edges of a memo in view and of a memo parked outside the window.
 constexpr int kMemoInView = 352;
