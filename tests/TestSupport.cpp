@@ -93,4 +93,20 @@ void Window::Shutdown() {
 
 void Turbo(TfrmLottery& form) { form.Speeder->SetText(QStringLiteral("Turbo")); }
 
+void Pick(toolkit::TComboBox* list, const QString& text) {
+    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(index >= 0, qPrintable(list->objectName() + ": no item " + text));
+    list->setCurrentIndex(index);
+    Q_EMIT list->activated(index);
+}
+
+QStringList MatchLinesOfSlots(const TfrmLottery& form, int n) {
+    QStringList lines;
+    for (int i = 1; i <= n / 2; ++i) {
+        lines.append(form.Slot(2 * i - 1)->Caption() + QStringLiteral(" v ") +
+                     form.Slot(2 * i)->Caption());
+    }
+    return lines;
+}
+
 }  // namespace testsupport

@@ -77,6 +77,13 @@ struct Window {
 // Sets the speed to "Turbo" so that draws take milliseconds.
 void Turbo(TfrmLottery& form);
 
+// Picks the item `text` of a drop-down list as a user does: the list takes the item and
+// signals the pick. Fails the test when the list has no such item.
+void Pick(toolkit::TComboBox* list, const QString& text);
+
+// The match lines "a v b" that the slots 1 … n of the board stand for.
+QStringList MatchLinesOfSlots(const TfrmLottery& form, int n);
+
 }  // namespace testsupport
 
 #define PAIRWICK_TEST_MAIN(TestClass)                               \

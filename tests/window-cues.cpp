@@ -61,15 +61,6 @@ void Click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-// Picks the item `text` of a drop-down list as a user does: the list takes the item and
-// signals the pick.
-void Pick(toolkit::TComboBox* list, const QString& text) {
-    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(index >= 0, qPrintable(list->objectName() + ": no item " + text));
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
-}
-
 // Runs `action` once, from the first message processing after the draw guard is set, that is
 // inside the spin of slot 1. The zero-time timer fires at every message processing.
 class DuringDraw {

@@ -67,15 +67,6 @@ bool IsPermutation(const QStringList& captions) {
     return true;
 }
 
-QStringList ExpectedMatchLines(const TfrmLottery& form, int n) {
-    QStringList lines;
-    for (int i = 1; i <= n / 2; ++i) {
-        lines.append(QStringLiteral("%1 v %2").arg(form.Slot(2 * i - 1)->Caption(),
-                                                   form.Slot(2 * i)->Caption()));
-    }
-    return lines;
-}
-
 QList<toolkit::TRadioButton*> SizeButtons(const TfrmLottery& f) {
     return {f.R128, f.R64, f.R32, f.R16, f.R8, f.R4};
 }
@@ -162,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(!DrawInProgress);
 
         // The match list, in slot order.
-        QCOMPARE(f.Memo1->Lines(), ExpectedMatchLines(f, n));
+        QCOMPARE(f.Memo1->Lines(), MatchLinesOfSlots(f, n));
         QCOMPARE(f.Memo1->LineCount(), n / 2);
 
         // Each drawn slot: side colour, width, font; the winner slot alone underlined.
@@ -386,7 +377,7 @@ private Q_SLOTS:
         const QStringList lines = f.Memo1->Lines();
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.mid(0, 3), first);
-        QCOMPARE(lines.mid(3), ExpectedMatchLines(f, 4));
+        QCOMPARE(lines.mid(3), MatchLinesOfSlots(f, 4));
         QVERIFY(f.Saver->isEnabled());
         QCOMPARE(f.windowTitle(), QStringLiteral("2 Matches created"));
     }
@@ -430,7 +421,7 @@ private Q_SLOTS:
         // ... and drew nothing: the running draw went on to its end alone.
         QCOMPARE(source_->sizes.size(), 8);
         QVERIFY(IsPermutation(Captions(f, 1, 8)));
-        QCOMPARE(f.Memo1->Lines(), ExpectedMatchLines(f, 8));
+        QCOMPARE(f.Memo1->Lines(), MatchLinesOfSlots(f, 8));
         QCOMPARE(f.windowTitle(), QStringLiteral("4 Matches created"));
         QCOMPARE(window_->sound.requests,
                  QStringList({"loop intro.wav", "once zump.wav", "stop", "once zump.wav"}));
@@ -462,7 +453,7 @@ private Q_SLOTS:
         QCOMPARE(lines.mid(0, 2),
                  QStringList({slotsWhenSecondBegan[0] + " v " + slotsWhenSecondBegan[1],
                               slotsWhenSecondBegan[2] + " v " + slotsWhenSecondBegan[3]}));
-        QCOMPARE(lines.mid(2), ExpectedMatchLines(f, 4));
+        QCOMPARE(lines.mid(2), MatchLinesOfSlots(f, 4));
         QVERIFY(!DrawInProgress);
     }
 
@@ -558,7 +549,7 @@ private Q_SLOTS:
         QCOMPARE(f.Speeder->Text(), QStringLiteral("Fastest"));
         // The draw ran to its end.
         QVERIFY(IsPermutation(Captions(f, 1, 16)));
-        QCOMPARE(f.Memo1->Lines(), ExpectedMatchLines(f, 16));
+        QCOMPARE(f.Memo1->Lines(), MatchLinesOfSlots(f, 16));
         QCOMPARE(f.turner->Caption(), QStringLiteral("8 Matches created"));
         QVERIFY(!DrawInProgress);
     }
@@ -681,7 +672,7 @@ private Q_SLOTS:
         QCOMPARE(source_->sizes, QList<int>({4, 3, 2, 1}));
         QVERIFY(IsPermutation(Captions(f, 1, 4)));
         QCOMPARE(Captions(f, 5, 49), QStringList(45, QStringLiteral("0")));
-        QCOMPARE(f.Memo1->Lines(), ExpectedMatchLines(f, 4));
+        QCOMPARE(f.Memo1->Lines(), MatchLinesOfSlots(f, 4));
         QCOMPARE(f.windowTitle(), QStringLiteral("2 Matches created"));
         for (int i = 1; i <= 6; ++i) QCOMPARE(f.lott[i]->Caption(), QStringLiteral("0"));
     }

@@ -19,13 +19,6 @@ const QString kZump = QStringLiteral("once zump.wav");
 
 // Picks the item `text` of a drop-down list as a user does: the list takes the item and
 // signals the pick.
-void Pick(toolkit::TComboBox* list, const QString& text) {
-    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(index >= 0, qPrintable(list->objectName() + ": no item " + text));
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
-}
-
 void Click(QAbstractButton* button) {
     QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
     QTest::mouseClick(button, Qt::LeftButton);

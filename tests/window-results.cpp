@@ -40,16 +40,6 @@ void Generate(TfrmLottery& f, TfrmLottery::TRadioButton* size) {
     QVERIFY(f.Saver->isEnabled());
 }
 
-// The match lines that the slots 1 … n of the board stand for.
-QStringList MatchLinesOfSlots(const TfrmLottery& f, int n) {
-    QStringList lines;
-    for (int i = 1; i <= n / 2; ++i) {
-        lines.append(f.Slot(2 * i - 1)->Caption() + QStringLiteral(" v ") +
-                     f.Slot(2 * i)->Caption());
-    }
-    return lines;
-}
-
 QString LotteryLineOfBoard(const TfrmLottery& f) {
     QStringList six;
     for (int i = 1; i <= 6; ++i) six.append(f.lott[i]->Caption());
