@@ -1,13 +1,12 @@
 #include "toolkit/WavePlayer.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
+#include "toolkit/FileError.h"
 #include "toolkit/TextFile.h"
 
 namespace toolkit {
@@ -28,13 +27,11 @@ void AppendLe32(QByteArray& out, quint32 value) {
 
 // The bytes of a cue file, or nothing when it is missing, no plain file, or unreadable.
 std::optional<QByteArray> ReadWave(const QString& name) {
-    const QString path = TextFile::Resolve(name);
-    if (!QFileInfo(path).isFile()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
+    try {
+        return TextFile::ReadBytes(name);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
