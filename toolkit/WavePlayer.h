@@ -24,15 +24,6 @@ public:
     virtual void Halt() = 0;
 };
 
-// An output without any device: every request plays nothing.
-class NoWaveOutput : public WaveOutput {
-public:
-    bool HasDevice() override { return false; }
-    bool Play(const QByteArray&, bool) override { return true; }
-    bool Playing() override { return false; }
-    void Halt() override {}
-};
-
 // The alert sound heard when a cue's file cannot be played: a short beep, built in memory so
 // that it needs no file (a desktop offers no alert sound file one can count on).
 QByteArray AlertWave();
