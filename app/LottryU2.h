@@ -16,8 +16,9 @@
 // Data flow: the controls are the data. A draw's numbers are the captions of the number slots,
 // the draw size is the checked radio button, the lottery history is the lines of Memo2, the
 // fixtures are the captions of L1…L16 and the lines of Fixmem. Handlers read the controls
-// afresh whenever they run; besides them the window keeps only NumberPool, ClearPending and
-// TitleAngle, and DrawInProgress stands beside it. Every handler is connected through one
+// afresh whenever they run; besides them the window keeps only NumberPool, ClearPending,
+// TitleAngle and whether the history file went unread at start-up, and DrawInProgress stands
+// beside it. Every handler is connected through one
 // wrapper that turns a FileError into the error box, so a failing step ends its handler and
 // no exception crosses Qt's event loop.
 

@@ -3,8 +3,9 @@
 // The result files of the main page: the saved cup draw and the lottery history.
 //
 // Both are TextFile text (every line ends with CR LF, an empty memo gives an empty file).
-// Names are matched without regard to letter case, so each pair below names one file; the
-// commands keep their own spelling because the error box repeats the name as spelled.
+// Names are matched without regard to letter case, so the pair below names one file (as do
+// the window's two history spellings); the commands keep their own spelling because the
+// error box repeats the name as spelled.
 
 #include <QString>
 #include <QStringList>
