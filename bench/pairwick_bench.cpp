@@ -2,17 +2,26 @@
 //
 // Every figure is the median of several runs with its spread, and each is set against a floor
 // measured in the same run:
-//  - turbo:     a 128-number draw at "Turbo" through the real window, against a bare Qt loop
-//               that updates 128 labels 15 times each with the same message processing;
-//  - pacing:    a whole draw at a speed, against the sum of the pauses the speed table prescribes;
+//  - turbo:     a 128-number draw at "Turbo" through the real window, each from a board made
+//               ready by Clear, against a bare Qt loop that updates 128 labels 15 times each
+//               with the same message processing (the two take turns);
+//  - pacing:    a whole draw at a speed, against the sum of the pauses the speed table
+//               prescribes, with two further floors: the pauses alone, and the bare loop with
+//               the same pauses;
 //  - gaps:      the longest gap between two ticks of a 10 ms timer during a draw at "Slowest",
 //               against one pause;
-//  - startup:   process start to the first idle moment and peak memory, against a bare Qt window
-//               with the same number of widgets, and with a history of a million lines;
-//  - save:      a lottery Save to File (reload and rewrite of the whole history) by its length.
+//  - startup:   process start (the parent's clock before it starts the child) to the first idle
+//               moment, and peak memory, against a bare Qt window with as many labels as the
+//               program has widgets (and the same with the design's five fonts); and with a
+//               million-line history, and with 20 MB help files of random bytes and of hostile
+//               rich text;
+//  - save:      a lottery Save to File after a lottery draw (reload, show and rewrite of the
+//               whole history) by the history's length.
 //
 // Usage: pairwick_bench [--quick] [turbo] [pacing] [gaps] [startup] [save]
 // (no names: all). The platform is Qt's: QT_QPA_PLATFORM=offscreen, or xcb under Xvfb.
+
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
@@ -20,11 +29,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -102,9 +109,11 @@ struct Program {
         form.reset();
         QDir::setCurrent(previous);
     }
-    // One draw of the checked size at `speed`, in milliseconds of wall time.
+    // One draw of the checked size at `speed`, in milliseconds of wall time. Each starts from
+    // a board made ready by Clear, as a user's does (Clear itself is not timed).
     double Draw(const QString& speed) {
-        form->Memo1->Clear();
+        form->ColorButton4Click(form->clears);
+        QApplication::processEvents();
         form->Speeder->SetText(speed);
         const auto start = Clock::now();
         form->Button1Click(form->button1);
@@ -112,9 +121,10 @@ struct Program {
     }
 };
 
-// The floor of a Turbo draw: 128 labels, 15 caption changes each, all pending messages
-// processed after every change, as the spin does.
-double FloorLoop() {
+// The floor of a draw: 128 labels, the first `numbers` of them given 15 caption changes each,
+// all pending messages processed after every change and then `pause` ms slept, as the spin
+// does; `preDraw` ms are slept first. With no pauses it is the floor of a Turbo draw.
+double FloorLoop(int numbers = 128, int pause = 0, int preDraw = 0) {
     QWidget window;
     window.resize(802, 579);
     std::vector<QLabel*> labels;
@@ -127,10 +137,12 @@ double FloorLoop() {
     QApplication::processEvents();
     static const QString spin = QStringLiteral("}{}?}{}?}{}");
     const auto start = Clock::now();
-    for (int k = 0; k < 128; ++k) {
+    toolkit::Application::Sleep(preDraw);
+    for (int k = 0; k < numbers; ++k) {
         for (int i = 1; i <= 15; ++i) {
             labels[k]->setText(QString(spin.at(i % 11)));
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+            toolkit::Application::Sleep(pause);
         }
         labels[k]->setText(QString::number(k + 1));
     }
@@ -140,9 +152,15 @@ double FloorLoop() {
 void BenchTurbo(int runs) {
     std::printf("turbo: a 128-number draw at \"Turbo\" (platform %s)\n",
                 qPrintable(QGuiApplication::platformName()));
-    const Stats floor = Repeat(runs, FloorLoop);
+    // Floor and draw take turns, so that a busy machine weighs on both alike.
     Program program;
-    const Stats draw = Repeat(runs, [&] { return program.Draw(QStringLiteral("Turbo")); });
+    std::vector<double> floors, draws;
+    for (int i = 0; i < runs; ++i) {
+        floors.push_back(FloorLoop());
+        draws.push_back(program.Draw(QStringLiteral("Turbo")));
+    }
+    const Stats floor = Summarise(floors);
+    const Stats draw = Summarise(draws);
     Report("floor: 128 labels x 15 updates", floor, "ms");
     Report("draw through the window", draw, "ms");
     Ratio("draw / floor", draw.median / floor.median, "<= 1.2");
@@ -156,6 +174,17 @@ struct PacingCase {
     int preDrawPause;
 };
 
+// Pacing has two floors measured in the same run: the pauses alone, one sleep after another
+// (what the system's sleeping itself adds), and the Turbo floor's bare Qt loop with the same
+// pauses after every step (what any Qt window's processing adds once it runs between sleeps:
+// caches and the processor have gone cold by then).
+double SleepLoop(int pauses, int ms, int preDraw) {
+    const auto start = Clock::now();
+    toolkit::Application::Sleep(preDraw);
+    for (int i = 0; i < pauses; ++i) toolkit::Application::Sleep(ms);
+    return MsSince(start);
+}
+
 void BenchPacing(int runs, bool quick) {
     std::printf("pacing: wall time of a whole draw against the prescribed pauses\n");
     std::vector<PacingCase> cases = {{"Faster", "R64", 64, 7, 7}, {"Slower", "R16", 16, 31, 31}};
@@ -164,41 +193,66 @@ void BenchPacing(int runs, bool quick) {
         Program program;
         program.form->findChild<QAbstractButton*>(QString::fromLatin1(c.size))->click();
         const double prescribed = c.preDrawPause + 15.0 * c.stepPause * c.numbers;
-        const Stats wall = Repeat(runs, [&] { return program.Draw(QString::fromLatin1(c.speed)); });
+        std::vector<double> walls, sleeps, bares;
+        for (int i = 0; i < runs; ++i) {
+            walls.push_back(program.Draw(QString::fromLatin1(c.speed)));
+            sleeps.push_back(SleepLoop(15 * c.numbers, c.stepPause, c.preDrawPause));
+            bares.push_back(FloorLoop(c.numbers, c.stepPause, c.preDrawPause));
+        }
+        const Stats wall = Summarise(walls);
+        const Stats sleep = Summarise(sleeps);
+        const Stats bare = Summarise(bares);
         char label[96];
         std::snprintf(label, sizeof label, "%s, %d numbers (pauses %.0f ms)", c.speed, c.numbers,
                       prescribed);
         Report(label, wall, "ms");
-        Ratio("  overhead / pauses, %", 100.0 * (wall.median - prescribed) / prescribed, "< 1 %");
+        Report("  floor: the same pauses alone", sleep, "ms");
+        Report("  floor: bare Qt loop with the same pauses", bare, "ms");
+        const auto percent = [&](double ms) { return 100.0 * (ms - prescribed) / prescribed; };
+        Ratio("  overhead / pauses, %", percent(wall.median), "< 1 %");
+        Ratio("  pauses alone: overhead / pauses, %", percent(sleep.median), "(the system's)");
+        Ratio("  bare loop: overhead / pauses, %", percent(bare.median), "(any Qt window's)");
+        Ratio("  draw / bare loop with the pauses", wall.median / bare.median, "(for reference)");
     }
+}
+
+// The longest gap between two ticks of a 10 ms timer while `work` runs.
+double LongestGap(const std::function<void()>& work) {
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(10);
+    auto last = Clock::now();
+    double longest = 0;
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        const auto now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    });
+    ticker.start();
+    last = Clock::now();
+    work();
+    return longest;
 }
 
 void BenchGaps(int runs) {
     std::printf("gaps: longest gap between two 10 ms timer ticks during a draw at \"Slowest\"\n");
     Program program;
     program.form->R4->click();
-    const Stats gap = Repeat(runs, [&] {
-        QTimer ticker;
-        ticker.setInterval(10);
-        auto last = Clock::now();
-        double longest = 0;
-        QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
-            const auto now = Clock::now();
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
-            last = now;
-        });
-        ticker.start();
-        last = Clock::now();
-        program.Draw(QStringLiteral("Slowest"));
-        return longest;
-    });
+    std::vector<double> draws, bares;
+    for (int i = 0; i < runs; ++i) {
+        draws.push_back(LongestGap([&] { program.Draw(QStringLiteral("Slowest")); }));
+        bares.push_back(LongestGap([] { FloorLoop(4, 240, 45); }));
+    }
+    const Stats gap = Summarise(draws);
+    const Stats bare = Summarise(bares);
     Report("longest gap, 4-number draw at Slowest", gap, "ms");
+    Report("floor: bare Qt loop with the same pauses", bare, "ms");
     Ratio("longest gap - pause (240 ms), ms", gap.median - 240.0, "<= 5");
+    Ratio("bare loop: longest gap - pause, ms", bare.median - 240.0, "(any Qt window's)");
 }
 
 // Child mode: start-up to the first idle moment of one kind of window, then exit.
-int StartupChild(const QString& kind, std::chrono::steady_clock::time_point processStart,
-                 int argc, char** argv) {
+int StartupChild(const QString& kind, Clock::time_point processStart, int argc, char** argv) {
     QApplication app(argc, argv);
     toolkit::Application::Initialize(app);
     toolkit::InstallFontSubstitutions();
@@ -216,10 +270,18 @@ int StartupChild(const QString& kind, std::chrono::steady_clock::time_point proc
         // A bare window with as many widgets as the program's window.
         bare = std::make_unique<QWidget>();
         bare->resize(802, 579);
-        const int widgets = kind.mid(5).toInt();
+        // "fonts:" gives the labels the five families of the design in turn.
+        const bool fonts = kind.startsWith(QLatin1String("fonts:"));
+        const int widgets = kind.mid(kind.indexOf(QLatin1Char(':')) + 1).toInt();
+        static const char* const kFamilies[] = {"Verdana", "Arial", "Arial Black", "Garamond",
+                                                "Times New Roman"};
         for (int i = 0; i < widgets; ++i) {
             auto* label = new QLabel(QStringLiteral("0"), bare.get());
             label->setGeometry((i * 37) % 780, (i * 23) % 560, 27, 19);
+            if (fonts) {
+                label->setFont(
+                    toolkit::DesignFont(QString::fromLatin1(kFamilies[i % 5]), 20, i % 2 == 0));
+            }
         }
         bare->show();
     }
@@ -246,11 +308,16 @@ std::pair<Stats, Stats> RunChildren(int runs, const QString& kind, const QString
     for (int i = 0; i < runs; ++i) {
         QProcess child;
         child.setWorkingDirectory(folder);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-child"), kind});
-        child.waitForFinished(60000);
+        // The child measures from this moment (the monotonic clock is the system's), so its
+        // figure includes the exec and the loading of the libraries.
+        const auto started = Clock::now().time_since_epoch().count();
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--startup-child"), kind, QString::number(started)});
+        if (!child.waitForFinished(60000)) child.kill();
         const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
         if (parts.size() != 2) {
-            std::printf("  child %s failed: %s\n", qPrintable(kind), child.readAllStandardError().constData());
+            std::printf("  child %s failed: %s\n", qPrintable(kind),
+                        child.readAllStandardError().constData());
             continue;
         }
         ms.push_back(parts[0].toDouble());
@@ -260,61 +327,137 @@ std::pair<Stats, Stats> RunChildren(int runs, const QString& kind, const QString
     return {Summarise(ms), Summarise(kb)};
 }
 
+// A short help file in rich text, as a club would ship it.
+QByteArray HelpRtf() {
+    QByteArray rtf(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Verdana;}{\\f1\\froman Times New "
+        "Roman;}}{\\colortbl;\\red0\\green0\\blue128;\\red128\\green0\\blue0;}\\f0\\fs28 ");
+    rtf += "{\\b\\cf1 A Program for Fixture Secretaries to create Cup draws etc.}\\par\\par ";
+    for (int i = 0; i < 30; ++i) {
+        rtf +=
+            "Choosing 128 numbers will generate 64 matches and so on right down to four numbers "
+            "for the two {\\i semi finals}. Each draw can be saved to a file named "
+            "{\\ul Matches.txt} and printed.\\par ";
+    }
+    return rtf + "}";
+}
+
+// 20 MB of rich text that tries every bound of the reader: deep groups, huge parameters,
+// endless control words, broken escapes, overfull tables, a missing end.
+QByteArray HostileRtf() {
+    QByteArray rtf("{\\rtf1\\ansi{\\fonttbl");
+    for (int i = 0; i < 5000; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + " " + QByteArray(300, 'F') + ";}";
+    rtf += "}{\\colortbl";
+    for (int i = 0; i < 5000; ++i) rtf += ";\\red999\\green-5\\blue2147483648";
+    rtf += "}";
+    const QByteArray chunk = QByteArray(20000, '{') +
+                             "\\b\\i\\ul\\fs99999999999999\\f4999\\cf4999 x\\u-99999?\\'zz\\'ff"
+                             "\\bin2147483647 \\" +
+                             QByteArray(5000, 'a') + " \\par" + QByteArray(19000, '}') +
+                             "\\*\\unknown{\\*\\pict " + QByteArray(20000, '9') +
+                             "}\\uc99999 text\\par ";
+    while (rtf.size() < 20 * 1024 * 1024) rtf += chunk;
+    return rtf;  // never closed
+}
+
+QByteArray RandomBytes(int size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(20);  // the same bytes every run
+    generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    return bytes;
+}
+
 void BenchStartup(int runs) {
     std::printf("startup: process start to the first idle moment, and peak memory\n");
+    const QByteArray oneLine("01 02 03 04 05 06\r\n");
+    struct Folder {
+        QTemporaryDir dir;
+        Folder(const QByteArray& history, const QByteArray& help) {
+            toolkit::TextFile::WriteBytes(dir.filePath(QStringLiteral("lottnum.txt")), history);
+            toolkit::TextFile::WriteBytes(dir.filePath(QStringLiteral("help.txt")), help);
+        }
+        QString path() const { return dir.path(); }
+    };
+    const Folder usual(oneLine, HelpRtf());
+    // As many widgets as both of the program's windows have (the windows included).
     int widgets = 0;
     {
-        Program program;
-        widgets = program.form->findChildren<QWidget*>().size();
+        QDir::setCurrent(usual.path());
+        toolkit::SilentSoundPlayer sound;
+        toolkit::RecordingEditorLauncher editor;
+        TfrmLottery form(sound, editor);
+        TForm1 help(&form);
+        widgets = 2 + form.findChildren<QWidget*>().size() + help.findChildren<QWidget*>().size();
     }
-    QTemporaryDir small, large;
-    toolkit::TextFile::WriteBytes(small.filePath(QStringLiteral("lottnum.txt")),
-                                  QByteArray("01 02 03 04 05 06\r\n"));
-    toolkit::TextFile::WriteBytes(large.filePath(QStringLiteral("lottnum.txt")),
-                                  QByteArray("01 02 03 04 05 06\r\n").repeated(1000000));
-    const auto [bareMs, bareKb] = RunChildren(runs, QStringLiteral("bare:%1").arg(widgets), small.path());
-    const auto [winMs, winKb] = RunChildren(runs, QStringLiteral("window"), small.path());
-    const auto [bigMs, bigKb] = RunChildren(runs, QStringLiteral("window"), large.path());
+    const Folder million(oneLine.repeated(1000000), HelpRtf());
+    const Folder noise(oneLine, RandomBytes(20 * 1024 * 1024));
+    const Folder hostile(oneLine, HostileRtf());
+
+    const QString bare = QStringLiteral("bare:%1").arg(widgets);
+    const QString fonts = QStringLiteral("fonts:%1").arg(widgets);
+    const QString window = QStringLiteral("window");
+    const auto [bareMs, bareKb] = RunChildren(runs, bare, usual.path());
+    const auto [fontsMs, fontsKb] = RunChildren(runs, fonts, usual.path());
+    const auto [winMs, winKb] = RunChildren(runs, window, usual.path());
+    const auto [bigMs, bigKb] = RunChildren(runs, window, million.path());
+    const auto [noiseMs, noiseKb] = RunChildren(runs, window, noise.path());
+    const auto [hostileMs, hostileKb] = RunChildren(runs, window, hostile.path());
     char label[96];
-    std::snprintf(label, sizeof label, "bare Qt window, %d widgets", widgets);
+    std::snprintf(label, sizeof label, "floor: bare Qt window, %d labels", widgets);
     Report(label, bareMs, "ms");
-    Report("Pairwick, one-line history", winMs, "ms");
+    Report("floor: the same with the five design fonts", fontsMs, "ms");
+    Report("Pairwick, one-line history, short help", winMs, "ms");
     Report("Pairwick, 1,000,000-line history", bigMs, "ms");
+    Report("Pairwick, 20 MB help.txt of random bytes", noiseMs, "ms");
+    Report("Pairwick, 20 MB help.txt of hostile RTF", hostileMs, "ms");
     Report("peak memory, bare window", bareKb, "KiB");
+    Report("peak memory, bare window with the fonts", fontsKb, "KiB");
     Report("peak memory, Pairwick", winKb, "KiB");
-    Report("peak memory, Pairwick with 1,000,000 lines", bigKb, "KiB");
+    Report("peak memory, Pairwick, 1,000,000 lines", bigKb, "KiB");
+    Report("peak memory, Pairwick, 20 MB random help", noiseKb, "KiB");
+    Report("peak memory, Pairwick, 20 MB hostile help", hostileKb, "KiB");
     Ratio("start-up: Pairwick / bare", winMs.median / bareMs.median, "<= 1.3");
+    Ratio("start-up: Pairwick / bare with the fonts", winMs.median / fontsMs.median,
+          "(for reference)");
     Ratio("memory: Pairwick / bare", winKb.median / bareKb.median, "<= 1.3");
     Ratio("start-up with 1,000,000 lines, ms", bigMs.median, "< 1000");
 }
 
+// A lottery Save to File after a lottery draw, as a user makes it: the history memo is in
+// view, so the reloaded history is shown as well as rewritten. Against the history's length,
+// with the cost per thousand lines, which stays flat when the growth is linear.
 void BenchSave(int runs) {
-    std::printf("save: a lottery Save to File by the length of the history\n");
+    std::printf("save: a lottery Save to File after a draw, by the length of the history\n");
     for (int lines : {1000, 10000, 100000, 1000000}) {
         Program program(QByteArray("01 02 03 04 05 06\r\n").repeated(lines));
         program.form->lotpick->click();
-        for (int i = 1; i <= 6; ++i) program.form->lott[i]->SetCaption(QStringLiteral("%1").arg(i * 7, 2, 10, QLatin1Char('0')));
         const Stats save = Repeat(runs, [&] {
+            program.Draw(QStringLiteral("Turbo"));
+            QApplication::processEvents();
             const auto start = Clock::now();
             program.form->SaverClick(program.form->Saver);
+            QApplication::processEvents();  // the memo is painted with the history in view
             return MsSince(start);
         });
         char label[64];
         std::snprintf(label, sizeof label, "%d lines", lines);
         Report(label, save, "ms");
+        std::printf("  %-46s %10.3f ms\n", "  per 1,000 lines", save.median * 1000.0 / lines);
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto processStart = Clock::now();
-    if (argc >= 3 && QByteArray(argv[1]) == "--startup-child") {
-        return StartupChild(QString::fromLocal8Bit(argv[2]), processStart, argc, argv);
+    if (argc >= 4 && QByteArray(argv[1]) == "--startup-child") {
+        const Clock::time_point parentStart{Clock::duration{QByteArray(argv[3]).toLongLong()}};
+        return StartupChild(QString::fromLocal8Bit(argv[2]), parentStart, argc, argv);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
     QApplication app(argc, argv);
     toolkit::Application::Initialize(app);
     toolkit::InstallFontSubstitutions();
@@ -329,9 +472,11 @@ int main(int argc, char** argv) {
             wanted.append(arg);
         }
     }
-    auto run = [&](const char* name) { return wanted.isEmpty() || wanted.contains(QLatin1String(name)); };
+    auto run = [&](const char* name) {
+        return wanted.isEmpty() || wanted.contains(QLatin1String(name));
+    };
     const int runs = quick ? 3 : 5;
-    if (run("turbo")) BenchTurbo(runs);
+    if (run("turbo")) BenchTurbo(quick ? 5 : 11);
     if (run("pacing")) BenchPacing(3, quick);
     if (run("gaps")) BenchGaps(3);
     if (run("startup")) BenchStartup(runs);

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Runs the benchmarks on the offscreen platform and under Xvfb (xcb). Pass --quick for a
-# shorter run (no 29-second Default draw, three repetitions).
+# shorter run (no 29-second Default draw, fewer repetitions). The program is
+# build/pairwick_bench unless PAIRWICK_BENCH_PROGRAM names another.
 set -e
 cd "$(dirname "$0")/.."
-bench=build/pairwick_bench
+bench=${PAIRWICK_BENCH_PROGRAM:-build/pairwick_bench}
 [ -x "$bench" ] || { echo "build first: ./scripts/build"; exit 1; }
 echo "### offscreen"
 QT_QPA_PLATFORM=offscreen "$bench" "$@"
