@@ -15,6 +15,7 @@
 # usage: bash e2e-crashsafe.sh path/to/pairwick
 # CRASHSAFE_ROUNDS (default 300) and CRASHSAFE_WORKERS (default 3) change the size of the run.
 set -u
+. "$(dirname "$0")/lib.sh"
 
 PROGRAM=$(readlink -f "${1:?usage: e2e-crashsafe.sh path/to/pairwick}")
 [ -x "$PROGRAM" ] || { echo "FAIL: no program at $1"; exit 1; }
@@ -212,20 +213,10 @@ full_disk() {
     (cd "$tiny" && DISPLAY=":$n" QT_QPA_PLATFORM=xcb exec env --default-signal=TERM,HUP,INT \
         "$PROGRAM" >/dev/null 2>&1) &
     PID=$!
-    for _ in $(seq 300); do
-        win=$(DISPLAY=":$n" xdotool search --onlyvisible --name '^Pairwick$' 2>/dev/null | head -n 1)
-        [ -n "$win" ] && break
-        sleep 0.1
-    done
-    [ -n "$win" ] || result="the main window did not appear"
+    win=$(DISPLAY=":$n" e2e_wait_window Pairwick 30) || result="the main window did not appear"
     if [ "$result" = ok ]; then
         kill -TERM "$PID"
-        box=""
-        for _ in $(seq 300); do
-            box=$(DISPLAY=":$n" xdotool search --onlyvisible --name '^         Generator$' 2>/dev/null | head -n 1)
-            [ -n "$box" ] && break
-            sleep 0.1
-        done
+        box=$(DISPLAY=":$n" e2e_wait_window '         Generator' 30) || box=""
         if [ -z "$box" ]; then
             result="no error box for the failed write"
         else

@@ -5,6 +5,7 @@
 #
 # usage: bash e2e-signals.sh path/to/pairwick
 set -u
+. "$(dirname "$0")/lib.sh"
 
 PROGRAM=$(readlink -f "${1:?usage: e2e-signals.sh path/to/pairwick}")
 [ -x "$PROGRAM" ] || { echo "FAIL: no program at $1"; exit 1; }
@@ -195,12 +196,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
         (cd "$dir" && DISPLAY=":$n" QT_QPA_PLATFORM=xcb exec env --default-signal=TERM,HUP,INT \
             "$PROGRAM" >"$dir/program.log" 2>&1) &
         APP_PID=$!
-        win=""
-        for _ in $(seq 300); do
-            win=$(DISPLAY=":$n" xdotool search --onlyvisible --name '^Pairwick$' 2>/dev/null | head -n 1)
-            [ -n "$win" ] && break
-            sleep 0.1
-        done
+        win=$(DISPLAY=":$n" e2e_wait_window Pairwick 30) || win=""
         if [ -z "$win" ]; then
             fail "the main window did not appear"
         else
