@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <sys/stat.h>
+
 #include "TestSupport.h"
 #include "toolkit/SdlWaveOutput.h"
 #include "toolkit/WavePlayer.h"
@@ -48,11 +50,13 @@ public:
 
 using Files = QList<QPair<QString, QByteArray>>;
 
-// Writes the files; a name ending in "/" becomes a folder.
+// Writes the files; a name ending in "/" becomes a folder, one ending in "|" a named pipe.
 void MakeFiles(const Files& files) {
     for (const auto& [name, bytes] : files) {
         if (name.endsWith(QLatin1Char('/'))) {
             QVERIFY(QDir().mkpath(name));
+        } else if (name.endsWith(QLatin1Char('|'))) {
+            QCOMPARE(::mkfifo(QFile::encodeName(name.chopped(1)).constData(), 0600), 0);
         } else {
             WriteFile(name, bytes);
         }
@@ -146,6 +150,9 @@ private Q_SLOTS:
         QTest::newRow("only in a sub-folder")
             << Files{{"sounds/", ""}, {"sounds/zump.wav", "zump"}} << "zump.wav" << alert;
         QTest::newRow("folder in its place") << Files{{"Zump.wav/", ""}} << "zump.wav" << alert;
+        // Nobody writes into the pipe: a read that waited for a writer would never return.
+        QTest::newRow("named pipe in its place")
+            << Files{{"Zump.wav|", ""}} << "zump.wav" << alert;
         QTest::newRow("not a wave") << Files{{"zump.wav", "junk"}} << "zump.wav"
                                     << QStringList{"halt", "refused", "once alert"};
     }
