@@ -23,6 +23,7 @@
 bool DrawInProgress = false;
 
 const QString TfrmLottery::kProductCaption = QStringLiteral("Pairwick");
+const QString TfrmLottery::kLotteryCaption = QStringLiteral("Lottery Numbers");
 const QString TfrmLottery::kHistoryFile = QStringLiteral("lottnum.txt");
 const QString TfrmLottery::kHistoryFileCapital = QStringLiteral("Lottnum.txt");
 

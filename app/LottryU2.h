@@ -223,6 +223,7 @@ public:
 
     // The design's texts for the window caption.
     static const QString kProductCaption;  // "Pairwick"
+    static const QString kLotteryCaption;  // "Lottery Numbers"
 
 protected:
     void showEvent(QShowEvent* event) override;

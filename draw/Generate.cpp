@@ -20,7 +20,7 @@ int TfrmLottery::CheckedDrawSize() const {
 
 void TfrmLottery::Button1Click(QObject*) {
     // --- Preparation: every activation ---------------------------------------------------
-    if (lotpick->Checked()) setWindowTitle(QStringLiteral("Lottery Numbers"));
+    if (lotpick->Checked()) setWindowTitle(kLotteryCaption);
     PreDrawPause();
     for (TRadioButton* button : {R128, R64, R32, R16, R8, R4, lotpick}) button->hide();
     showfile->setEnabled(false);
@@ -36,7 +36,7 @@ void TfrmLottery::Button1Click(QObject*) {
     LMDLabel1->hide();
     button1->setEnabled(false);
     Timer1->SetEnabled(true);
-    turner->SetCaption(lotpick->Checked() ? QStringLiteral("Lottery Numbers") : kProductCaption);
+    turner->SetCaption(lotpick->Checked() ? kLotteryCaption : kProductCaption);
 
     // An activation during a running draw (slot 3 is clickable throughout) draws nothing.
     if (!DrawInProgress) {

@@ -29,10 +29,10 @@ void TfrmLottery::R4Click(QObject*) {
 }
 
 void TfrmLottery::lotpickClick(QObject*) {
-    setWindowTitle(QStringLiteral("Lottery Numbers"));
+    setWindowTitle(kLotteryCaption);
     // The Lottery button itself stays in view.
     for (TRadioButton* size : {R128, R64, R32, R16, R8, R4}) size->hide();
-    turner->SetCaption(QStringLiteral("Lottery Numbers"));
+    turner->SetCaption(kLotteryCaption);
     // Brings the history file up to date with the memo; a failed write ends the handler.
     SaveHistory(kHistoryFile);
     button1->setText(QStringLiteral("&Lottery"));

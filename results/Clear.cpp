@@ -14,8 +14,7 @@ constexpr int kWinnerSlots[] = {4, 8, 16, 32, 64, 128, 49};
 // that can fail is the history write; it ends the command with every label still black, so
 // the board cannot be mistaken for a cleared one, and Generate still disabled.
 void TfrmLottery::ColorButton4Click(QObject*) {
-    const QString caption =
-        lotpick->Checked() ? QStringLiteral("Lottery Numbers") : kProductCaption;
+    const QString caption = lotpick->Checked() ? kLotteryCaption : kProductCaption;
     setWindowTitle(caption);
     Memo1->Clear();
     for (TRadioButton* size : {R128, R64, R32, R16, R8, R4, lotpick}) size->show();
