@@ -2,14 +2,14 @@
 // that cannot be played, silence without a device; and the SDL output against SDL's disk driver
 // (which writes what the device would hear to a file) and against a missing sound server.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
 #include <numbers>
-
-#include <sys/stat.h>
 
 #include "TestSupport.h"
 #include "toolkit/SdlWaveOutput.h"
@@ -151,8 +151,7 @@ private Q_SLOTS:
             << Files{{"sounds/", ""}, {"sounds/zump.wav", "zump"}} << "zump.wav" << alert;
         QTest::newRow("folder in its place") << Files{{"Zump.wav/", ""}} << "zump.wav" << alert;
         // Nobody writes into the pipe: a read that waited for a writer would never return.
-        QTest::newRow("named pipe in its place")
-            << Files{{"Zump.wav|", ""}} << "zump.wav" << alert;
+        QTest::newRow("named pipe in its place") << Files{{"Zump.wav|", ""}} << "zump.wav" << alert;
         QTest::newRow("not a wave") << Files{{"zump.wav", "junk"}} << "zump.wav"
                                     << QStringList{"halt", "refused", "once alert"};
     }
