@@ -90,7 +90,15 @@ bool Application::Terminated() { return g_terminated; }
 void Application::ResetTerminated() { g_terminated = false; }
 
 void Application::Sleep(int ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms <= 0) return;
+    // A pause lasts as long as asked and no longer. The system's sleep wakes a fraction of a
+    // millisecond late (more on a busy machine), so it sleeps to just short of the end and
+    // waits out the rest.
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kWakeEarly = std::chrono::microseconds(400);
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    if (std::chrono::milliseconds(ms) > kWakeEarly) std::this_thread::sleep_until(end - kWakeEarly);
+    while (Clock::now() < end) std::this_thread::yield();
 }
 
 }  // namespace toolkit
