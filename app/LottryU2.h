@@ -32,7 +32,7 @@
 
 #include "toolkit/EditorLauncher.h"
 #include "toolkit/RandomSource.h"
-#include "toolkit/Sound.h"
+#include "toolkit/SoundPlayer.h"
 #include "toolkit/TColorButton.h"
 #include "toolkit/TGraphics.h"
 #include "toolkit/TInputs.h"

@@ -8,7 +8,7 @@
 #include "toolkit/EditorLauncher.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/SignalWatcher.h"
-#include "toolkit/Sound.h"
+#include "toolkit/SoundPlayer.h"
 #include "toolkit/SystemSoundPlayer.h"
 
 int main(int argc, char* argv[]) {

@@ -42,7 +42,7 @@
 #include "app/genhelp.h"
 #include "toolkit/Application.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Sound.h"
+#include "toolkit/SoundPlayer.h"
 #include "toolkit/TextFile.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "app/LottryU2.h"
 #include "toolkit/EditorLauncher.h"
-#include "toolkit/Sound.h"
+#include "toolkit/SoundPlayer.h"
 
 class TForm1;
 

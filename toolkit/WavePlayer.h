@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "toolkit/Sound.h"
+#include "toolkit/SoundPlayer.h"
 
 namespace toolkit {
 
