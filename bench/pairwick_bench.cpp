@@ -40,9 +40,10 @@
 
 #include "app/LottryU2.h"
 #include "app/genhelp.h"
+#include "tests/support/RecordingEditorLauncher.h"
+#include "tests/support/SoundDoubles.h"
 #include "toolkit/Application.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/SoundPlayer.h"
 #include "toolkit/TextFile.h"
 
 namespace {
@@ -93,8 +94,8 @@ long PeakRssKb() {
 struct Program {
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
-    toolkit::SilentSoundPlayer sound;
-    toolkit::RecordingEditorLauncher editor;
+    testsupport::SilentSoundPlayer sound;
+    testsupport::RecordingEditorLauncher editor;
     std::unique_ptr<TfrmLottery> form;
 
     explicit Program(const QByteArray& history = {}) {
@@ -256,7 +257,7 @@ int StartupChild(const QString& kind, Clock::time_point processStart, int argc, 
     QApplication app(argc, argv);
     toolkit::Application::Initialize(app);
     toolkit::InstallFontSubstitutions();
-    toolkit::SilentSoundPlayer sound;
+    testsupport::SilentSoundPlayer sound;
     toolkit::DesktopEditorLauncher editor;
     std::unique_ptr<TfrmLottery> form;
     std::unique_ptr<TForm1> help;
@@ -384,8 +385,8 @@ void BenchStartup(int runs) {
     int widgets = 0;
     {
         QDir::setCurrent(usual.path());
-        toolkit::SilentSoundPlayer sound;
-        toolkit::RecordingEditorLauncher editor;
+        testsupport::SilentSoundPlayer sound;
+        testsupport::RecordingEditorLauncher editor;
         TfrmLottery form(sound, editor);
         TForm1 help(&form);
         widgets = 2 + form.findChildren<QWidget*>().size() + help.findChildren<QWidget*>().size();

@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared fixtures of the QtTest suites.
+// Shared set-up and helpers of the QtTest suites.
 
 #include <QByteArray>
 #include <QDir>
@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "app/LottryU2.h"
-#include "toolkit/EditorLauncher.h"
-#include "toolkit/SoundPlayer.h"
+#include "support/RecordingEditorLauncher.h"
+#include "support/SoundDoubles.h"
 
 class TForm1;
 
@@ -61,8 +61,8 @@ private:
 
 // The main window as the program builds it, with recording sound and editor.
 struct Window {
-    toolkit::RecordingSoundPlayer sound;
-    toolkit::RecordingEditorLauncher editor;
+    RecordingSoundPlayer sound;
+    RecordingEditorLauncher editor;
     std::unique_ptr<TfrmLottery> form;
     std::unique_ptr<TForm1> help;
 

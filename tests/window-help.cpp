@@ -128,8 +128,8 @@ private Q_SLOTS:
         QFETCH(bool, directory);
         if (directory) QVERIFY(QDir().mkdir("help.txt"));
         ModalAnswerer boxes;
-        toolkit::RecordingSoundPlayer sound;
-        toolkit::RecordingEditorLauncher editor;
+        testsupport::RecordingSoundPlayer sound;
+        testsupport::RecordingEditorLauncher editor;
         TfrmLottery form(sound, editor);
         TForm1 help(&form);
         QCOMPARE(boxes.seen, QStringList{kTitle + "|Cannot open file help.txt."});

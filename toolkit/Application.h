@@ -35,7 +35,7 @@ public:
     // Asks the event loop to end once the running handler has returned.
     static void Terminate();
     static bool Terminated();
-    // For test fixtures that run many windows in one process.
+    // For test set-ups that run many windows in one process.
     static void ResetTerminated();
 
     // Blocks the thread, as the speed pauses require.

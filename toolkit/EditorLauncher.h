@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace toolkit {
 
@@ -18,13 +17,6 @@ public:
 class DesktopEditorLauncher : public EditorLauncher {
 public:
     void Open(const QString& fileName) override;
-};
-
-// Records the files it was asked to open, for tests.
-class RecordingEditorLauncher : public EditorLauncher {
-public:
-    void Open(const QString& fileName) override { opened.append(fileName); }
-    QStringList opened;
 };
 
 }  // namespace toolkit
