@@ -61,22 +61,22 @@ struct EffectLook {
 };
 
 struct Item {
-    Kind kind;
-    QString name;
-    QString parent;  // "frmLottery", "pnlDisplay" or "fixpanel"
-    QRect place;
-    QString text;
-    QString hint;  // one line per quoted piece, joined by '\n'
-    Font font;
+    Kind kind = Kind::Label;
+    QString name{};
+    QString parent{};  // "frmLottery", "pnlDisplay" or "fixpanel"
+    QRect place{};
+    QString text{};
+    QString hint{};  // one line per quoted piece, joined by '\n'
+    Font font{};
     QRgb fontColor = 0xff000000;
     QRgb color = 0xffc0c0c0;  // background or fill
     bool transparent = false;
     bool visible = true;
     bool enabled = true;
     bool checked = false;
-    QStringList items;
-    BevelLook bevel;
-    EffectLook effect;
+    QStringList items{};
+    BevelLook bevel{};
+    EffectLook effect{};
 };
 
 constexpr QRgb kBlack = 0xff000000;

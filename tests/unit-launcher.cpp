@@ -153,7 +153,7 @@ void UnitLauncher::noShellBetweenUsAndTheOpener() {
     const QString path = work_->filePath(folder) + QStringLiteral("/Matches.txt");
     QCOMPARE(Recorded(record_), QStringList({"1", "[" + path + "]"}));
     QVERIFY(QFileInfo::exists(path));
-    for (const QString& stray : {"pwned", "pwned2"}) {
+    for (const char* stray : {"pwned", "pwned2"}) {
         QVERIFY(!QFile::exists(stray));
         QVERIFY(!QFile::exists(work_->filePath(stray)));
         QVERIFY(!QFile::exists(bin_->filePath(stray)));
