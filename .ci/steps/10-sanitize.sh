@@ -4,7 +4,7 @@
 set -e
 cd "$(dirname "$0")/../.."
 
-cmake -S . -B build-sanitize -G Ninja -DPAIRWICK_SANITIZE=ON -DPAIRWICK_BENCH=OFF \
+cmake -S . -B build-sanitize -G Ninja -DPAIRWICK_SANITIZE=ON -DPAIRWICK_BENCH=OFF -DPAIRWICK_WERROR=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-sanitize
 

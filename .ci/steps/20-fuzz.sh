@@ -6,7 +6,7 @@ set -e
 cd "$(dirname "$0")/../.."
 seconds=${FUZZ_SECONDS:-60}
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DPAIRWICK_FUZZ=ON \
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DPAIRWICK_FUZZ=ON -DPAIRWICK_WERROR=ON \
     -DPAIRWICK_TESTS=OFF -DPAIRWICK_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --target fuzz-lines fuzz-rtf
 
