@@ -1,6 +1,6 @@
 #include "app/Design.h"
 
-namespace Design {
+namespace design {
 
 QRect SlotPlace(int n) {
     const int c = (n - 1) / 20;
@@ -326,4 +326,4 @@ const std::vector<Item>& Items() {
     return items;
 }
 
-}  // namespace Design
+}  // namespace design

@@ -9,7 +9,7 @@
 // The window design of frmLottery as data: every item with its kind, page, place, text, font,
 // colours, hint and initial state, in the order in which the items are stacked on their page,
 // bottom first. The constructor reads it once.
-namespace Design {
+namespace design {
 
 enum class Kind {
     Panel,
@@ -101,4 +101,4 @@ QString SlotName(int n);
 // Every item of the window, in stacking order per page.
 const std::vector<Item>& Items();
 
-}  // namespace Design
+}  // namespace design

@@ -31,7 +31,7 @@ namespace {
 
 QColor Rgb(QRgb value) { return QColor::fromRgba(value); }
 
-QFont FontOf(const Design::Font& f, const QFont& inherited) {
+QFont FontOf(const design::Font& f, const QFont& inherited) {
     if (f.family == nullptr) return inherited;
     return toolkit::DesignFont(QString::fromLatin1(f.family), f.pixels, f.bold, f.underline);
 }
@@ -52,8 +52,8 @@ void SetBackground(QWidget* widget, QRgb color) {
     widget->setPalette(p);
 }
 
-bool IsWindowed(Design::Kind kind) {
-    using K = Design::Kind;
+bool IsWindowed(design::Kind kind) {
+    using K = design::Kind;
     switch (kind) {
         case K::Label:
         case K::EffectLabel:
@@ -68,13 +68,13 @@ bool IsWindowed(Design::Kind kind) {
     }
 }
 
-toolkit::TBevel::Ring RingOf(Design::Ring ring) {
+toolkit::TBevel::Ring RingOf(design::Ring ring) {
     switch (ring) {
-        case Design::Ring::None:
+        case design::Ring::None:
             return toolkit::TBevel::Ring::None;
-        case Design::Ring::Lowered:
+        case design::Ring::Lowered:
             return toolkit::TBevel::Ring::Lowered;
-        case Design::Ring::Raised:
+        case design::Ring::Raised:
             return toolkit::TBevel::Ring::Raised;
     }
     return toolkit::TBevel::Ring::None;
@@ -157,8 +157,8 @@ TfrmLottery::TfrmLottery(toolkit::SoundPlayer& sound, toolkit::EditorLauncher& e
       random_(std::make_unique<toolkit::RandomSource>()) {
     setObjectName(QStringLiteral("frmLottery"));
     setWindowTitle(QStringLiteral("   "));
-    setFixedSize(Design::kClientWidth, Design::kClientHeight);
-    SetBackground(this, Design::kSilver);
+    setFixedSize(design::kClientWidth, design::kClientHeight);
+    SetBackground(this, design::kSilver);
     setAutoFillBackground(true);
     setFont(toolkit::DesignFont(QStringLiteral("Verdana"), 19, true));
 
@@ -174,15 +174,15 @@ TfrmLottery::~TfrmLottery() {
 void TfrmLottery::BuildFromDesign() {
     QHash<QString, QWidget*> byName;
     byName.insert(objectName(), this);
-    const auto& items = Design::Items();
+    const auto& items = design::Items();
 
     // Graphic items are drawn below the windowed controls of their page; among each, a
     // later item lies over an earlier one. So graphic items are made first, page by page.
-    auto make = [&](const Design::Item& item) {
+    auto make = [&](const design::Item& item) {
         QWidget* parent = byName.value(item.parent);
         Q_ASSERT(parent);
         QWidget* w = nullptr;
-        using K = Design::Kind;
+        using K = design::Kind;
         switch (item.kind) {
             case K::Panel: {
                 auto* panel = new TPanel(parent);
@@ -206,8 +206,8 @@ void TfrmLottery::BuildFromDesign() {
                 label->SetColor(Rgb(item.color));
                 label->SetTransparent(item.transparent);
                 const auto& e = item.effect;
-                label->SetStyle(e.style == Design::TextStyle::Raised   ? TLMDLabel::Style::Raised
-                                : e.style == Design::TextStyle::Sunken ? TLMDLabel::Style::Sunken
+                label->SetStyle(e.style == design::TextStyle::Raised   ? TLMDLabel::Style::Raised
+                                : e.style == design::TextStyle::Sunken ? TLMDLabel::Style::Sunken
                                                                        : TLMDLabel::Style::Flat,
                                 e.depth);
                 label->SetLightShadow(Rgb(e.light), Rgb(e.shadow));
@@ -226,8 +226,8 @@ void TfrmLottery::BuildFromDesign() {
             case K::Bevel: {
                 auto* bevel = new TBevel(parent);
                 const auto& b = item.bevel;
-                bevel->SetLook(b.shape == Design::BevelShape::TopLine    ? TBevel::Shape::TopLine
-                               : b.shape == Design::BevelShape::LeftLine ? TBevel::Shape::LeftLine
+                bevel->SetLook(b.shape == design::BevelShape::TopLine    ? TBevel::Shape::TopLine
+                               : b.shape == design::BevelShape::LeftLine ? TBevel::Shape::LeftLine
                                                                          : TBevel::Shape::Frame,
                                RingOf(b.inner), RingOf(b.outer), b.bevelWidth, b.borderWidth);
                 w = bevel;
@@ -271,8 +271,8 @@ void TfrmLottery::BuildFromDesign() {
             case K::EditList: {
                 auto* list = new TComboBox(parent, item.kind == K::EditList);
                 list->SetItems(item.items);
-                SetTextColor(list, Design::kBlack);
-                SetBackground(list, Design::kSilver);
+                SetTextColor(list, design::kBlack);
+                SetBackground(list, design::kSilver);
                 w = list;
                 break;
             }
@@ -293,7 +293,7 @@ void TfrmLottery::BuildFromDesign() {
             case K::ShadowButton: {
                 auto* button = new TShadowButton(parent);
                 button->setText(item.text);
-                button->SetColors(Rgb(item.color), Qt::black, Rgb(Design::kSilver));
+                button->SetColors(Rgb(item.color), Qt::black, Rgb(design::kSilver));
                 button->SetCaptionColor(Rgb(item.fontColor));
                 button->SetShadowOffset(item.effect.offsetX);
                 w = button;
@@ -350,7 +350,7 @@ void TfrmLottery::BuildFromDesign() {
     find(QStringLiteral("Shape1"), Shape1);
     find(QStringLiteral("Shape2"), Shape2);
     find(QStringLiteral("Shape4"), Shape4);
-    for (int k = 1; k <= kSlotCount; ++k) find(Design::SlotName(k), lblNo[k]);
+    for (int k = 1; k <= kSlotCount; ++k) find(design::SlotName(k), lblNo[k]);
     for (int i = 1; i <= 6; ++i) find(QStringLiteral("lott%1").arg(i), lott[i]);
     for (int i = 1; i <= kFixtureSlotCount; ++i) find(QStringLiteral("L%1").arg(i), L[i]);
     find(QStringLiteral("LMDLabel1"), LMDLabel1);

@@ -20,7 +20,7 @@ QString Matches(const QList<int>& row) {
     return matches.join(QStringLiteral(", "));
 }
 
-LeagueSchedule::Table* Find(QList<LeagueSchedule::Table>& tables, const QString& size) {
+fixtures::Table* Find(QList<fixtures::Table>& tables, const QString& size) {
     for (auto& table : tables) {
         if (table.leagueSize == size) return &table;
     }
@@ -31,7 +31,7 @@ LeagueSchedule::Table* Find(QList<LeagueSchedule::Table>& tables, const QString&
 // operation must not touch shows it.
 struct Slots {
     QWidget parent;
-    FixtureSlots slots{};
+    fixtures::FixtureSlots slots{};
     Slots() {
         for (int i = 1; i <= 16; ++i) {
             slots[i] = new toolkit::TLabel(&parent);
@@ -53,9 +53,9 @@ class TestFixturesUnit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void tablesKeepTheirInvariants() {
-        QCOMPARE(LeagueSchedule::CheckInvariants(), QStringList());
+        QCOMPARE(fixtures::CheckInvariants(), QStringList());
         QStringList sizes;
-        for (const auto& table : LeagueSchedule::Tables()) sizes.append(table.leagueSize);
+        for (const auto& table : fixtures::Tables()) sizes.append(table.leagueSize);
         QCOMPARE(sizes, (QStringList{"08", "10", "12", "14", "16"}));
     }
 
@@ -79,7 +79,7 @@ private Q_SLOTS:
     void invariantCheckCatchesCorruption() {
         QFETCH(QString, corruption);
         QFETCH(QString, expected);
-        QList<LeagueSchedule::Table> tables = LeagueSchedule::Tables();
+        QList<fixtures::Table> tables = fixtures::Tables();
         if (corruption == "duplicate") {
             Find(tables, "08")->rows[1][1] = 1;  // 1 3 2 8 … becomes 1 1 2 8 …
         } else if (corruption == "repeat") {
@@ -98,7 +98,7 @@ private Q_SLOTS:
                 }
             }
         }
-        const QStringList problems = LeagueSchedule::CheckInvariants(tables);
+        const QStringList problems = fixtures::CheckInvariants(tables);
         QVERIFY2(problems.contains(expected), qPrintable(problems.join(QStringLiteral("\n"))));
     }
 
@@ -172,8 +172,8 @@ private Q_SLOTS:
         QFETCH(QString, week);
         QFETCH(QString, matches);
         const QList<int>* row = week == QLatin1String("Week01")
-                                    ? LeagueSchedule::WeekOneRow(leagueSize, week)
-                                    : LeagueSchedule::LaterWeekRow(leagueSize, week);
+                                    ? fixtures::WeekOneRow(leagueSize, week)
+                                    : fixtures::LaterWeekRow(leagueSize, week);
         QVERIFY(row != nullptr);
         QCOMPARE(Matches(*row), matches);
     }
@@ -237,7 +237,7 @@ private Q_SLOTS:
         QFETCH(QString, week);
         QFETCH(QString, captions);
         Slots s;
-        const auto apply = weekOne ? &ApplyWeekOneRow : &ApplyLaterWeekRow;
+        const auto apply = weekOne ? &fixtures::ApplyWeekOneRow : &fixtures::ApplyLaterWeekRow;
         apply(s.slots, leagueSize, week);
         QCOMPARE(s.Captions(), captions);
         // The same row again leaves the same captions.
@@ -247,8 +247,8 @@ private Q_SLOTS:
 
     void smallerLeagueKeepsCaptionsAboveIt() {
         Slots s;
-        ApplyLaterWeekRow(s.slots, "16", "Week15");
-        ApplyLaterWeekRow(s.slots, "08", "Week02");
+        fixtures::ApplyLaterWeekRow(s.slots, "16", "Week15");
+        fixtures::ApplyLaterWeekRow(s.slots, "08", "Week02");
         QCOMPARE(s.Captions(), QStringLiteral("1 3 2 8 6 5 7 4 14 4 9 3 15 2 16 1"));
     }
 
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(int, slot);
         QFETCH(QString, expected);
-        QCOMPARE(FixtureText::NormalisedCaption(caption, slot), expected);
+        QCOMPARE(fixtures::NormalisedCaption(caption, slot), expected);
     }
 
     void leagueTexts_data() {
@@ -311,9 +311,9 @@ private Q_SLOTS:
         QFETCH(QString, leagueSize);
         QFETCH(QString, line);
         QFETCH(QString, caption);
-        QCOMPARE(FixtureText::LeagueLine(leagueSize), line);
-        QCOMPARE(FixtureText::LeagueCaption(leagueSize), caption);
-        QCOMPARE(LeagueSchedule::TeamsOf(leagueSize), line.isEmpty() ? 0 : leagueSize.toInt());
+        QCOMPARE(fixtures::LeagueLine(leagueSize), line);
+        QCOMPARE(fixtures::LeagueCaption(leagueSize), caption);
+        QCOMPARE(fixtures::TeamsOf(leagueSize), line.isEmpty() ? 0 : leagueSize.toInt());
     }
 
     void weekHeadings_data() {
@@ -338,12 +338,12 @@ private Q_SLOTS:
     void weekHeadings() {
         QFETCH(QString, week);
         QFETCH(QString, heading);
-        QCOMPARE(FixtureText::LaterWeekHeading(week), heading);
+        QCOMPARE(fixtures::LaterWeekHeading(week), heading);
     }
 
     void fixtureLineKeepsCaptionsAsTheyStand() {
-        QCOMPARE(FixtureText::FixtureLine("03", "07"), QStringLiteral("03 v 07"));
-        QCOMPARE(FixtureText::FixtureLine("003", "00"), QStringLiteral("003 v 00"));
+        QCOMPARE(fixtures::FixtureLine("03", "07"), QStringLiteral("03 v 07"));
+        QCOMPARE(fixtures::FixtureLine("003", "00"), QStringLiteral("003 v 00"));
     }
 };
 

@@ -159,7 +159,7 @@ private Q_SLOTS:
         QVERIFY2(offCentre.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
         // Every control carries its design name.
-        for (const auto& item : Design::Items()) {
+        for (const auto& item : design::Items()) {
             QVERIFY2(Named(f, item.name) != nullptr, qPrintable(item.name));
         }
         QCOMPARE(f.fixpanel->parentWidget(), f.pnlDisplay);
@@ -418,7 +418,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 16; ++i) hidden.insert(QStringLiteral("L%1").arg(i));
         const QSet<QString> disabled{"Saver", "clears"};
         const QSet<QString> checked{"R128", "fooler", "CheckBox1"};
-        for (const auto& item : Design::Items()) {
+        for (const auto& item : design::Items()) {
             QWidget* widget = Named(f, item.name);
             QVERIFY2(widget, qPrintable(item.name));
             QVERIFY2(widget->isHidden() == hidden.contains(item.name), qPrintable(item.name));
