@@ -1,3 +1,4 @@
+#include "app/Common.h"
 #include "app/Design.h"
 
 namespace design {
@@ -244,8 +245,8 @@ std::vector<Item> Build() {
                       false));
     add(PictureButton("clears", 328, "&Clear", "Clear for\nNext Draw", false));
     add(PictureButton("button1", 296, "&Generate ", "Generates Random Numbers\nto create Matches"));
-    add(Memo("Memo1", kMain, {352, 17, 315, 257}));
-    add(Memo("Memo2", kMain, {352, 17, 315, 257}));
+    add(Memo("Memo1", kMain, {app::kMemoInView, 17, 315, 257}));
+    add(Memo("Memo2", kMain, {app::kMemoInView, 17, 315, 257}));
     {
         Item speed{Kind::EditList, "Speeder", kMain, {680, 312, 95, 26}};
         speed.font = {"Verdana", 16, true};
@@ -299,7 +300,7 @@ std::vector<Item> Build() {
                    {176, 392, 105, 26}, "",         "Choose Week to\nGenerate Fixtures for"};
         weeks.font = {"Verdana", 16, true};
         for (int w = 2; w <= 15; ++w)
-            weeks.items.append(QStringLiteral("Week%1").arg(w, 2, 10, QLatin1Char('0')));
+            weeks.items.append(app::WeekText(w));
         add(weeks);
     }
     add(FixtureButton("Clonegen", 8, "Ge&nerate", "Generate First Week's\nNumbers"));

@@ -1,3 +1,4 @@
+#include "app/Common.h"
 #include "app/LottryU2.h"
 
 #include <QApplication>
@@ -24,8 +25,6 @@ bool DrawInProgress = false;
 
 const QString TfrmLottery::kProductCaption = QStringLiteral("Pairwick");
 const QString TfrmLottery::kLotteryCaption = QStringLiteral("Lottery Numbers");
-const QString TfrmLottery::kHistoryFile = QStringLiteral("lottnum.txt");
-const QString TfrmLottery::kHistoryFileCapital = QStringLiteral("Lottnum.txt");
 
 namespace {
 
@@ -519,18 +518,18 @@ void TfrmLottery::FormCreate(QObject*) {
     const int ruleWidth = frameGeometry().width() + 10;
     for (int i : {3, 5, 9, 13}) ktMultiBevel[i]->resize(ruleWidth, ktMultiBevel[i]->height());
     ClearPending = true;
-    showfile->SetCaption(QStringLiteral("Matches.txt"));
+    showfile->SetCaption(app::kMatchesFile);
     random_->Randomize();
     NumberPool.clear();
     // A missing history ends creation here, leaving the memo at its design place.
     try {
-        LoadHistory(kHistoryFile);
+        LoadHistory(app::kHistoryFile);
     } catch (const toolkit::FileError&) {
-        const QFileInfo entry(toolkit::TextFile::Resolve(kHistoryFile));
+        const QFileInfo entry(toolkit::TextFile::Resolve(app::kHistoryFile));
         historyUnread_ = entry.exists() && !entry.isDir();
         throw;
     }
-    Memo2->move(1975, Memo2->y());
+    Memo2->move(app::kMemoOutOfView, Memo2->y());
     Memo2->hide();
 }
 
@@ -551,12 +550,12 @@ void TfrmLottery::FormShow(QObject*) {
 }
 
 void TfrmLottery::FormDestroy(QObject*) {
-    SaveHistory(kHistoryFile);
+    SaveHistory(app::kHistoryFile);
     NumberPool.clear();
 }
 
 void TfrmLottery::ColorButton1Click(QObject*) {
-    LoadHistory(kHistoryFile);
+    LoadHistory(app::kHistoryFile);
     close();
 }
 
@@ -580,7 +579,7 @@ void TfrmLottery::PlayCue(const QString& file) {
 }
 
 void TfrmLottery::PlayIntroLoop() {
-    if (CheckBox1->Checked() && sound_.HasWaveOutput()) sound_.PlayLoop(QStringLiteral("intro.wav"));
+    if (CheckBox1->Checked() && sound_.HasWaveOutput()) sound_.PlayLoop(app::kIntroCue);
 }
 
 void TfrmLottery::StopCue() { sound_.Stop(); }

@@ -172,10 +172,6 @@ public:
     // read succeeds or the file is gone.
     void LoadHistory(const QString& spelling);
     void SaveHistory(const QString& spelling);
-    // The history file as most commands spell it, and as the file label and the Lottery
-    // button's double click spell it; names are matched without regard to case.
-    static const QString kHistoryFile;         // "lottnum.txt"
-    static const QString kHistoryFileCapital;  // "Lottnum.txt"
 
     // --- draw/: Generate, spin and speed, draw sizes, lottery ----------------------------
     void Button1Click(QObject* Sender);
@@ -194,6 +190,8 @@ public:
     void CupSizeChosen();
     // N of the next draw: the checked size button's number, 49 for the Lottery button.
     int CheckedDrawSize() const;
+    // The number of the checked cup-size button (128 … 4), or 0 when none is checked.
+    int CheckedCupSize() const;
 
     // --- results/: saving, viewing, clearing ---------------------------------------------
     void SaverClick(QObject* Sender);

@@ -1,3 +1,4 @@
+#include "app/Common.h"
 #include "app/genhelp.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr auto kHelpFile = "help.txt";
 // The text box's background, a colour value written as decimal text: its low byte is red,
 // then green, then blue (223, 198, 93); the high byte plays no part.
 constexpr auto kBackgroundColour = "73254623";
@@ -146,7 +146,7 @@ const QStringList& TForm1::BuiltInText() {
 void TForm1::FormCreate(QObject*) {
     // Rich text keeps its formatting; anything else is single-byte text, line by line. Only a
     // regular file is read: a named pipe would block start-up, a device never end.
-    const QByteArray bytes = toolkit::TextFile::ReadBytes(QString::fromLatin1(kHelpFile));
+    const QByteArray bytes = toolkit::TextFile::ReadBytes(app::kHelpFile);
     if (!toolkit::Rtf::Read(bytes, *RichEdit1->document())) {
         RichEdit1->setPlainText(toolkit::TextFile::SplitLines(bytes).join(QLatin1Char('\n')));
     }

@@ -3,22 +3,20 @@
 #include <memory>
 
 #include "app/LottryU2.h"
+#include "app/StartUp.h"
 #include "app/genhelp.h"
 #include "toolkit/Application.h"
 #include "toolkit/EditorLauncher.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/SignalWatcher.h"
 #include "toolkit/SoundPlayer.h"
 #include "toolkit/SystemSoundPlayer.h"
 
 int main(int argc, char* argv[]) {
-    // The application object and its title.
+    // The application object, its title and fonts.
     QApplication app(argc, argv);
-    toolkit::Application::Initialize(app);
+    app::SetUpApplication(app);
     // A session's end (SIGTERM, SIGHUP, SIGINT) ends the program as Escape does.
     toolkit::SignalWatcher::Install(&app);
-    toolkit::Application::SetTitle(QStringLiteral("         Generator"));
-    toolkit::InstallFontSubstitutions();
 
     toolkit::SystemSoundPlayer sound;
     toolkit::DesktopEditorLauncher editor;

@@ -26,10 +26,6 @@ int PreDrawPauseMs(const QString& speed) {
     return 0;
 }
 
-QString MatchLine(const QString& home, const QString& away) {
-    return home + QStringLiteral(" v ") + away;
-}
-
 QString StatusText(int drawSize, bool lottery) {
     if (lottery) return QStringLiteral("Lottery Numbers");
     return QStringLiteral("%1 Matches created").arg(drawSize / 2);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The rules of the draw that need no window: the spin characters, the two speed tables,
-// the match line, the status text, the two-digit lottery caption and the caption sort.
+// the status text, the two-digit lottery caption and the caption sort.
 // Generate, the spin and the lottery steps are written on top of these.
 
 #include <QList>
@@ -37,9 +37,6 @@ SpinPause SpinStepPause(const QString& speed);
 
 // The pause before a draw begins, by the speed text; it never changes the text.
 int PreDrawPauseMs(const QString& speed);
-
-// One line of the match list: "17 v 102".
-QString MatchLine(const QString& home, const QString& away);
 
 // The status text that ends a draw: "64 Matches created" … "2 Matches created" for a cup draw
 // of drawSize numbers, "Lottery Numbers" for the lottery.

@@ -1,3 +1,4 @@
+#include "app/Common.h"
 #include "app/LottryU2.h"
 #include "draw/DrawRules.h"
 #include "toolkit/Application.h"
@@ -8,14 +9,20 @@ const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 }  // namespace
 
-int TfrmLottery::CheckedDrawSize() const {
-    if (lotpick->Checked()) return 49;
+int TfrmLottery::CheckedCupSize() const {
     const std::pair<TRadioButton*, int> sizes[] = {{R128, 128}, {R64, 64}, {R32, 32},
                                                    {R16, 16},   {R8, 8},   {R4, 4}};
     for (const auto& [button, size] : sizes) {
         if (button->Checked()) return size;
     }
-    return 128;  // the group always has a checked button; 128 is the one checked at start-up
+    return 0;
+}
+
+int TfrmLottery::CheckedDrawSize() const {
+    if (lotpick->Checked()) return 49;
+    const int size = CheckedCupSize();
+    // The group always has a checked button; 128 is the one checked at start-up.
+    return size != 0 ? size : 128;
 }
 
 void TfrmLottery::Button1Click(QObject*) {
@@ -72,7 +79,7 @@ void TfrmLottery::Button1Click(QObject*) {
         if (!lotpick->Checked()) {
             lblNo[n]->SetFontStyle(true, true);
             for (int i = 1; i <= n / 2; ++i) {
-                Memo1->Add(draw::MatchLine(lblNo[2 * i - 1]->Caption(), lblNo[2 * i]->Caption()));
+                Memo1->Add(app::MatchLine(lblNo[2 * i - 1]->Caption(), lblNo[2 * i]->Caption()));
             }
         }
     }
@@ -89,18 +96,17 @@ void TfrmLottery::Button1Click(QObject*) {
     } else {
         Memo1->show();
     }
-    showfile->SetCaption(lotpick->Checked() ? QStringLiteral("Lottnum.txt")
-                                            : QStringLiteral("Matches.txt"));
+    showfile->SetCaption(lotpick->Checked() ? app::kHistoryFileCapital : app::kMatchesFile);
     // The display's left edge by the length of its caption.
     const auto length = LMDLabel2->Caption().size();
     if (length == 1) LMDLabel2->move(705, LMDLabel2->y());
     if (length == 2 || length == 3) LMDLabel2->move(700, LMDLabel2->y());
     turner->move(42, turner->y());
-    if (lotpick->Checked()) Memo2->move(352, Memo2->y());
-    Memo1->move(352, Memo1->y());
+    if (lotpick->Checked()) Memo2->move(app::kMemoInView, Memo2->y());
+    Memo1->move(app::kMemoInView, Memo1->y());
     showfile->setEnabled(true);
     Timer2->SetEnabled(true);
-    PlayCue(QStringLiteral("zump.wav"));
+    PlayCue(app::kZumpCue);
     setWindowTitle(turner->Caption());
     ClearPending = true;
     Saver->setFocus();

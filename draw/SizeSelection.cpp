@@ -1,9 +1,10 @@
+#include "app/Common.h"
 #include "app/LottryU2.h"
 
 void TfrmLottery::CupSizeChosen() {
     // The size itself is not recorded: Generate reads the checked button.
     button1->setText(QStringLiteral("&Generate"));
-    showfile->SetCaption(QStringLiteral("Matches.txt"));
+    showfile->SetCaption(app::kMatchesFile);
     turner->SetCaption(kProductCaption);
     setWindowTitle(kProductCaption);
     button1->setFocus();
@@ -34,14 +35,14 @@ void TfrmLottery::lotpickClick(QObject*) {
     for (TRadioButton* size : {R128, R64, R32, R16, R8, R4}) size->hide();
     turner->SetCaption(kLotteryCaption);
     // Brings the history file up to date with the memo; a failed write ends the handler.
-    SaveHistory(kHistoryFile);
+    SaveHistory(app::kHistoryFile);
     button1->setText(QStringLiteral("&Lottery"));
     button1->setFocus();
-    showfile->SetCaption(QStringLiteral("Lottnum.txt"));
+    showfile->SetCaption(app::kHistoryFileCapital);
 }
 
 void TfrmLottery::lotpickDblClick(QObject*) {
     // Erases the lottery history; no question is asked.
     Memo2->Clear();
-    SaveHistory(kHistoryFileCapital);
+    SaveHistory(app::kHistoryFileCapital);
 }

@@ -1,3 +1,4 @@
+#include "app/Common.h"
 #include "app/LottryU2.h"
 #include "results/ResultFiles.h"
 
@@ -19,8 +20,8 @@ void TfrmLottery::ColorButton4Click(QObject*) {
     Memo1->Clear();
     for (TRadioButton* size : {R128, R64, R32, R16, R8, R4, lotpick}) size->show();
     turner->move(42, 72);
-    Memo1->move(kMemoOutOfView, Memo1->y());
-    if (ClearPending) PlayCue(QStringLiteral("Zump.wav"));
+    Memo1->move(app::kMemoOutOfView, Memo1->y());
+    if (ClearPending) PlayCue(app::kZumpCueCapital);
     turner->SetAngle(320);
     for (TLabel* label : PlainLabels()) {
         label->SetFontColor(Qt::black);
@@ -28,7 +29,7 @@ void TfrmLottery::ColorButton4Click(QObject*) {
     }
     LMDLabel2->hide();
     turner->SetCaption(caption);
-    SaveHistory(kHistoryFile);
+    SaveHistory(app::kHistoryFile);
 
     Memo1->hide();
     LMDLabel1->hide();
@@ -40,7 +41,7 @@ void TfrmLottery::ColorButton4Click(QObject*) {
         lott[i]->SetCaption(QStringLiteral("0"));
     }
     Saver->setEnabled(false);
-    Memo2->move(kMemoOutOfView, Memo2->y());
+    Memo2->move(app::kMemoOutOfView, Memo2->y());
     button1->setEnabled(true);
     ClearPending = false;
     button1->setFocus();

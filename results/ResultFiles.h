@@ -1,27 +1,14 @@
 #pragma once
 
-// The result files of the main page: the saved cup draw and the lottery history.
+// The rules of the result files that need no window: the history line of a lottery draw and
+// whether one is on the board. The files' names and the memo places are in app/Common.h.
 //
-// Both are TextFile text (every line ends with CR LF, an empty memo gives an empty file).
-// Names are matched without regard to letter case, so the pair below names one file (as do
-// the window's two history spellings); the commands keep their own spelling because the
-// error box repeats the name as spelled.
+// Both files are TextFile text (every line ends with CR LF, an empty memo gives an empty file).
 
 #include <QString>
 #include <QStringList>
 
 namespace results {
-
-// The saved cup draw, one "a v b" line per match, as Save to File spells it.
-inline const QString kMatchesFile = QStringLiteral("Matches.txt");
-// The same file as Print File and the file label spell it.
-inline const QString kMatchesFileLower = QStringLiteral("matches.txt");
-// The lottery history (one line per saved lottery draw) is the window's, with LoadHistory
-// and SaveHistory: TfrmLottery::kHistoryFile.
-
-// The left edges of a memo in view and of a memo parked outside the window.
-constexpr int kMemoInView = 352;
-constexpr int kMemoOutOfView = 1975;
 
 // The history line of one lottery draw: the six lottery captions in order, joined by single
 // blanks ("03 11 17 24 38 49", 17 characters for six two-digit numbers).

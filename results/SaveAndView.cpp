@@ -1,3 +1,4 @@
+#include "app/Common.h"
 #include "app/LottryU2.h"
 #include "results/ResultFiles.h"
 
@@ -15,20 +16,20 @@ void MoveLeftEdge(QWidget* widget, int left) {
 // as it stands on disk, once (Save disables itself in lottery mode).
 void TfrmLottery::SaverClick(QObject*) {
     Timer2->SetEnabled(false);
-    PlayCue(QStringLiteral("camera.wav"));
+    PlayCue(app::kCameraCue);
     if (lotpick->Checked()) {
         // The file, not the memo, is the base: unsaved typing in the history memo is dropped.
-        LoadHistory(kHistoryFile);
-        MoveLeftEdge(Memo2, kMemoInView);
+        LoadHistory(app::kHistoryFile);
+        MoveLeftEdge(Memo2, app::kMemoInView);
         Saver->setEnabled(false);
         if (LotteryDrawShown(lott[1]->Caption())) {
             QStringList captions;
             for (int i = 1; i <= 6; ++i) captions.append(lott[i]->Caption());
             Memo2->Add(LotteryLine(captions));
         }
-        SaveHistory(kHistoryFile);
+        SaveHistory(app::kHistoryFile);
     } else {
-        Memo1->SaveToFile(kMatchesFile);
+        Memo1->SaveToFile(app::kMatchesFile);
     }
     clears->setEnabled(true);
     clears->setFocus();
@@ -38,27 +39,27 @@ void TfrmLottery::SaverClick(QObject*) {
 // first so the editor shows the memo's current lines. Matches.txt is shown as last saved.
 void TfrmLottery::ColorButton3Click(QObject*) {
     if (lotpick->Checked()) {
-        SaveHistory(kHistoryFile);
-        Editor().Open(kHistoryFile);
+        SaveHistory(app::kHistoryFile);
+        Editor().Open(app::kHistoryFile);
     } else {
-        Editor().Open(kMatchesFileLower);
+        Editor().Open(app::kMatchesFileLower);
     }
 }
 
 // The file label: loads the file of the mode back into its memo.
 void TfrmLottery::showfileClick(QObject*) {
     ClearPending = true;
-    PlayCue(QStringLiteral("camera.wav"));
+    PlayCue(app::kCameraCue);
     if (lotpick->Checked()) {
-        MoveLeftEdge(Memo2, kMemoInView);
-        LoadHistory(kHistoryFileCapital);
-        showfile->SetCaption(kHistoryFileCapital);
+        MoveLeftEdge(Memo2, app::kMemoInView);
+        LoadHistory(app::kHistoryFileCapital);
+        showfile->SetCaption(app::kHistoryFileCapital);
         clears->setEnabled(true);
     } else {
-        MoveLeftEdge(Memo2, kMemoOutOfView);
-        Memo1->LoadFromFile(kMatchesFileLower);
-        showfile->SetCaption(kMatchesFile);
+        MoveLeftEdge(Memo2, app::kMemoOutOfView);
+        Memo1->LoadFromFile(app::kMatchesFileLower);
+        showfile->SetCaption(app::kMatchesFile);
         clears->setEnabled(true);
-        MoveLeftEdge(Memo1, kMemoInView);
+        MoveLeftEdge(Memo1, app::kMemoInView);
     }
 }

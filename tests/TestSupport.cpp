@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "app/StartUp.h"
 #include "app/genhelp.h"
 #include "toolkit/Application.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/TextFile.h"
 
 namespace testsupport {
@@ -17,9 +17,7 @@ int RunSuite(int argc, char** argv, QObject* suite) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    toolkit::Application::Initialize(app);
-    toolkit::Application::SetTitle(QStringLiteral("         Generator"));
-    toolkit::InstallFontSubstitutions();
+    app::SetUpApplication(app);
     return QTest::qExec(suite, argc, argv);
 }
 

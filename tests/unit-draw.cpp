@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "app/Common.h"
 #include "draw/DrawRules.h"
 
 class UnitDraw : public QObject {
@@ -58,9 +59,9 @@ private Q_SLOTS:
     }
 
     void matchLine() {
-        QCOMPARE(draw::MatchLine(QStringLiteral("17"), QStringLiteral("102")),
+        QCOMPARE(app::MatchLine(QStringLiteral("17"), QStringLiteral("102")),
                  QStringLiteral("17 v 102"));
-        QCOMPARE(draw::MatchLine(QStringLiteral("3"), QStringLiteral("1")),
+        QCOMPARE(app::MatchLine(QStringLiteral("3"), QStringLiteral("1")),
                  QStringLiteral("3 v 1"));
     }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "app/Common.h"
 #include "fixtures/FixtureText.h"
 #include "fixtures/LeagueSchedule.h"
 
@@ -342,8 +343,8 @@ private Q_SLOTS:
     }
 
     void fixtureLineKeepsCaptionsAsTheyStand() {
-        QCOMPARE(fixtures::FixtureLine("03", "07"), QStringLiteral("03 v 07"));
-        QCOMPARE(fixtures::FixtureLine("003", "00"), QStringLiteral("003 v 00"));
+        QCOMPARE(app::MatchLine("03", "07"), QStringLiteral("03 v 07"));
+        QCOMPARE(app::MatchLine("003", "00"), QStringLiteral("003 v 00"));
     }
 };
 

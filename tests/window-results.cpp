@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "app/Common.h"
 #include "results/ResultFiles.h"
 #include "toolkit/TextFile.h"
 
@@ -249,14 +250,14 @@ void WindowResults::saveLottery() {
     const QString line = LotteryLineOfBoard(f);
     QCOMPARE(line.size(), 17);
     // Save brings the history into view wherever it stood (outside, during a later draw).
-    f.Memo2->move(results::kMemoOutOfView, f.Memo2->y());
+    f.Memo2->move(app::kMemoOutOfView, f.Memo2->y());
 
     Click(f.Saver);
     QByteArray expected;
     for (const QString& l : before + QStringList{line}) expected += l.toLatin1() + "\r\n";
     QCOMPARE(ReadFile(QStringLiteral("Lottnum.txt")), expected);
     QCOMPARE(f.Memo2->Lines(), before + QStringList{line});
-    QCOMPARE(f.Memo2->x(), results::kMemoInView);
+    QCOMPARE(f.Memo2->x(), app::kMemoInView);
     QVERIFY(!f.Saver->isEnabled());
     QVERIFY(f.clears->isEnabled());
     QVERIFY(f.clears->hasFocus());
@@ -339,15 +340,15 @@ void WindowResults::fileLabelReplacesUnsavedMatchList() {
     auto& f = *w.form;
     Generate(f, f.R4);
     const QStringList slots = MatchLinesOfSlots(f, 4);
-    f.Memo2->move(results::kMemoInView, f.Memo2->y());
-    f.Memo1->move(results::kMemoOutOfView, f.Memo1->y());
+    f.Memo2->move(app::kMemoInView, f.Memo2->y());
+    f.Memo1->move(app::kMemoOutOfView, f.Memo1->y());
     f.ClearPending = false;
 
     Click(f.showfile);
     QCOMPARE(f.Memo1->Lines(), QStringList({"17 v 102", "5 v 6", "7 v 8"}));
     QCOMPARE(MatchLinesOfSlots(f, 4), slots);
-    QCOMPARE(f.Memo1->x(), results::kMemoInView);
-    QCOMPARE(f.Memo2->x(), results::kMemoOutOfView);
+    QCOMPARE(f.Memo1->x(), app::kMemoInView);
+    QCOMPARE(f.Memo2->x(), app::kMemoOutOfView);
     QCOMPARE(f.showfile->Caption(), QStringLiteral("Matches.txt"));
     QVERIFY(f.clears->isEnabled());
     QVERIFY(f.ClearPending);
@@ -365,7 +366,7 @@ void WindowResults::fileLabelInLotteryMode() {
 
     Click(f.showfile);
     QCOMPARE(f.Memo2->Lines(), QStringList({"11 12 13 14 15 16", "21 22 23 24 25 26"}));
-    QCOMPARE(f.Memo2->x(), results::kMemoInView);
+    QCOMPARE(f.Memo2->x(), app::kMemoInView);
     QCOMPARE(f.showfile->Caption(), QStringLiteral("Lottnum.txt"));
     QVERIFY(f.clears->isEnabled());
     QVERIFY(f.ClearPending);
@@ -415,8 +416,8 @@ void WindowResults::clearAfterFullCupDraw() {
     QVERIFY(f.R128->Checked());
     QVERIFY(f.Memo1->Lines().isEmpty());
     QVERIFY(!f.Memo1->isVisible());
-    QCOMPARE(f.Memo1->x(), results::kMemoOutOfView);
-    QCOMPARE(f.Memo2->x(), results::kMemoOutOfView);
+    QCOMPARE(f.Memo1->x(), app::kMemoOutOfView);
+    QCOMPARE(f.Memo2->x(), app::kMemoOutOfView);
     QVERIFY(!f.LMDLabel1->isVisible());
     QVERIFY(!f.LMDLabel2->isVisible());
     QVERIFY(f.button1->isEnabled());
@@ -463,7 +464,7 @@ void WindowResults::clearInLotteryMode() {
     QVERIFY(!f.Slot(49)->Underline());
     QVERIFY(f.lotpick->Checked());
     for (auto* b : SizeGroup(f)) QVERIFY(b->isVisible());
-    QCOMPARE(f.Memo2->x(), results::kMemoOutOfView);
+    QCOMPARE(f.Memo2->x(), app::kMemoOutOfView);
     QVERIFY(f.button1->isEnabled());
     QCOMPARE(toolkit::TextFile::ReadLines(QStringLiteral("lottnum.txt")),
              QStringList({"01 02 03 04 05 06", saved}));
@@ -517,7 +518,7 @@ void WindowResults::failures_data() {
     QTest::addColumn<int>("historyMemoBefore");
     QTest::addColumn<int>("historyMemoLeft");
 
-    const int in = results::kMemoInView, out = results::kMemoOutOfView;
+    const int in = app::kMemoInView, out = app::kMemoOutOfView;
     QTest::newRow("save cup, Matches.txt a folder")
         << false << true << "dir Matches.txt"
         << "save"
