@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+class QWidget;
+
 // The window design of frmLottery as data: every item with its kind, page, place, text, font,
 // colours, hint and initial state, in the order in which the items are stacked on their page,
 // bottom first. The constructor reads it once.
@@ -100,5 +102,13 @@ QString SlotName(int n);
 
 // Every item of the window, in stacking order per page.
 const std::vector<Item>& Items();
+
+// The control that `item` describes, made as a child of `parent` and given the item's name as
+// its object name, its place, font, hint, colours and initial state (app/DesignFactory.cpp).
+QWidget* Create(const Item& item, QWidget* parent);
+// Whether items of `kind` are windowed controls, which lie over the graphic ones of their page.
+bool IsWindowed(Kind kind);
+// Sets the background colour of a control (its window, base and button roles).
+void SetBackground(QWidget* widget, QRgb color);
 
 }  // namespace design

@@ -1,151 +1,25 @@
-#include "app/Common.h"
 #include "app/LottryU2.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QCloseEvent>
 #include <QHash>
-#include <QAbstractItemView>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QShortcutEvent>
-#include <QTextEdit>
 #include <QScreen>
 
+#include "app/Common.h"
 #include "app/Design.h"
+#include "toolkit/AccessKeys.h"
 #include "toolkit/Application.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FileError.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/TextFile.h"
-#include "toolkit/Textures.h"
 
 bool DrawInProgress = false;
 
 const QString TfrmLottery::kProductCaption = QStringLiteral("Pairwick");
 const QString TfrmLottery::kLotteryCaption = QStringLiteral("Lottery Numbers");
-
-namespace {
-
-QColor Rgb(QRgb value) { return QColor::fromRgba(value); }
-
-QFont FontOf(const design::Font& f, const QFont& inherited) {
-    if (f.family == nullptr) return inherited;
-    return toolkit::DesignFont(QString::fromLatin1(f.family), f.pixels, f.bold, f.underline);
-}
-
-void SetTextColor(QWidget* widget, QRgb color) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, Rgb(color));
-    p.setColor(QPalette::ButtonText, Rgb(color));
-    p.setColor(QPalette::Text, Rgb(color));
-    widget->setPalette(p);
-}
-
-void SetBackground(QWidget* widget, QRgb color) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, Rgb(color));
-    p.setColor(QPalette::Base, Rgb(color));
-    p.setColor(QPalette::Button, Rgb(color));
-    widget->setPalette(p);
-}
-
-bool IsWindowed(design::Kind kind) {
-    using K = design::Kind;
-    switch (kind) {
-        case K::Label:
-        case K::EffectLabel:
-        case K::ShadowLabel:
-        case K::Bevel:
-        case K::Shape:
-        case K::RoundShape:
-        case K::Image:
-            return false;
-        default:
-            return true;
-    }
-}
-
-toolkit::TBevel::Ring RingOf(design::Ring ring) {
-    switch (ring) {
-        case design::Ring::None:
-            return toolkit::TBevel::Ring::None;
-        case design::Ring::Lowered:
-            return toolkit::TBevel::Ring::Lowered;
-        case design::Ring::Raised:
-            return toolkit::TBevel::Ring::Raised;
-    }
-    return toolkit::TBevel::Ring::None;
-}
-
-// The letter after the first single "&" of a caption ("&&" is a literal "&"), or a null char.
-QChar AccessKeyOf(const QString& caption) {
-    for (int i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) != QLatin1Char('&')) continue;
-        if (caption.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return caption.at(i + 1).toLower();
-    }
-    return {};
-}
-
-// Presses the button whose access key is `letter`: a button of the fixtures page wins while
-// that page is shown ("He&lp" over "&Lottery"); hidden and disabled buttons do nothing.
-bool PressAccessKey(TfrmLottery& form, QChar letter) {
-    letter = letter.toLower();
-    QList<QAbstractButton*> candidates;
-    if (form.fixpanel->isVisible()) candidates = form.fixpanel->findChildren<QAbstractButton*>();
-    for (QAbstractButton* button : form.pnlDisplay->findChildren<QAbstractButton*>()) {
-        if (!form.fixpanel->isAncestorOf(button)) candidates.append(button);
-    }
-    for (QAbstractButton* button : candidates) {
-        if (!button->isVisible() || !button->isEnabled()) continue;
-        if (AccessKeyOf(button->text()) != letter) continue;
-        button->click();
-        return true;
-    }
-    return false;
-}
-
-// Whether the control keeps Escape for itself rather than let it press the cancel button.
-bool TakesEscape(const QWidget* focused) {
-    for (const QWidget* w = focused; w != nullptr; w = w->parentWidget()) {
-        if (qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w))
-            return true;
-        if (const auto* list = qobject_cast<const QComboBox*>(w);
-            list && list->view()->isVisible()) {
-            return true;
-        }
-        if (w->isWindow()) break;
-    }
-    return false;
-}
-
-// Catches the access-key events Qt sends to the window's buttons and lets the window decide.
-class AccessKeyFilter : public QObject {
-public:
-    AccessKeyFilter(QObject* parent, std::function<bool(QChar)> press)
-        : QObject(parent), press_(std::move(press)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Shortcut) return QObject::eventFilter(watched, event);
-        const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
-        if (key.count() != 1 || key[0].keyboardModifiers() != Qt::AltModifier) return false;
-        const int code = key[0].key();
-        if (code < Qt::Key_A || code > Qt::Key_Z) return false;
-        press_(QChar(code));
-        return true;  // pressed here, or by nobody: never Qt's focus cycling between twins
-    }
-
-private:
-    std::function<bool(QChar)> press_;
-};
-
-}  // namespace
 
 TfrmLottery::TfrmLottery(toolkit::SoundPlayer& sound, toolkit::EditorLauncher& editor,
                          QWidget* parent)
@@ -157,7 +31,7 @@ TfrmLottery::TfrmLottery(toolkit::SoundPlayer& sound, toolkit::EditorLauncher& e
     setObjectName(QStringLiteral("frmLottery"));
     setWindowTitle(QStringLiteral("   "));
     setFixedSize(design::kClientWidth, design::kClientHeight);
-    SetBackground(this, design::kSilver);
+    design::SetBackground(this, design::kSilver);
     setAutoFillBackground(true);
     setFont(toolkit::DesignFont(QStringLiteral("Verdana"), 19, true));
 
@@ -180,148 +54,9 @@ void TfrmLottery::BuildFromDesign() {
     auto make = [&](const design::Item& item) {
         QWidget* parent = byName.value(item.parent);
         Q_ASSERT(parent);
-        QWidget* w = nullptr;
-        using K = design::Kind;
-        switch (item.kind) {
-            case K::Panel: {
-                auto* panel = new TPanel(parent);
-                panel->SetColor(Rgb(item.color));
-                w = panel;
-                break;
-            }
-            case K::Label: {
-                auto* label = new TLabel(parent);
-                label->SetCaption(item.text);
-                label->SetFontColor(Rgb(item.fontColor));
-                label->SetColor(Rgb(item.color));
-                label->SetTransparent(item.transparent);
-                w = label;
-                break;
-            }
-            case K::EffectLabel: {
-                auto* label = new TLMDLabel(parent);
-                label->SetCaption(item.text);
-                label->SetFontColor(Rgb(item.fontColor));
-                label->SetColor(Rgb(item.color));
-                label->SetTransparent(item.transparent);
-                const auto& e = item.effect;
-                label->SetStyle(e.style == design::TextStyle::Raised   ? TLMDLabel::Style::Raised
-                                : e.style == design::TextStyle::Sunken ? TLMDLabel::Style::Sunken
-                                                                       : TLMDLabel::Style::Flat,
-                                e.depth);
-                label->SetLightShadow(Rgb(e.light), Rgb(e.shadow));
-                label->SetAngle(e.angle);
-                label->SetTextOffset({e.offsetX, e.offsetY});
-                w = label;
-                break;
-            }
-            case K::ShadowLabel: {
-                auto* label = new TRxLabel(parent);
-                label->SetCaption(item.text);
-                label->SetColors(Rgb(item.fontColor), Rgb(item.color));
-                w = label;
-                break;
-            }
-            case K::Bevel: {
-                auto* bevel = new TBevel(parent);
-                const auto& b = item.bevel;
-                bevel->SetLook(b.shape == design::BevelShape::TopLine    ? TBevel::Shape::TopLine
-                               : b.shape == design::BevelShape::LeftLine ? TBevel::Shape::LeftLine
-                                                                         : TBevel::Shape::Frame,
-                               RingOf(b.inner), RingOf(b.outer), b.bevelWidth, b.borderWidth);
-                w = bevel;
-                break;
-            }
-            case K::Shape:
-            case K::RoundShape: {
-                auto* shape = new TShape(parent);
-                shape->SetLook(item.kind == K::RoundShape ? TShape::Kind::RoundRect
-                                                          : TShape::Kind::Rectangle,
-                               Rgb(item.color), Qt::black, 2);
-                w = shape;
-                break;
-            }
-            case K::Image: {
-                auto* image = new TImage(parent);
-                image->SetPicture(toolkit::Textures::Background());
-                w = image;
-                break;
-            }
-            case K::Radio: {
-                auto* radio = new TRadioButton(parent);
-                radio->setText(item.text);
-                radio->setChecked(item.checked);
-                SetTextColor(radio, item.fontColor);
-                SetBackground(radio, item.color);
-                radio->setAutoFillBackground(true);
-                w = radio;
-                break;
-            }
-            case K::Check: {
-                auto* check = new TCheckBox(parent);
-                check->setText(item.text);
-                SetTextColor(check, item.fontColor);
-                SetBackground(check, item.color);
-                check->setAutoFillBackground(true);
-                w = check;
-                break;
-            }
-            case K::List:
-            case K::EditList: {
-                auto* list = new TComboBox(parent, item.kind == K::EditList);
-                list->SetItems(item.items);
-                SetTextColor(list, design::kBlack);
-                SetBackground(list, design::kSilver);
-                w = list;
-                break;
-            }
-            case K::Memo: {
-                auto* memo = new TMemo(parent);
-                SetTextColor(memo, item.fontColor);
-                SetBackground(memo, item.color);
-                w = memo;
-                break;
-            }
-            case K::PictureButton: {
-                auto* button = new TColorButton(parent);
-                button->setText(item.text);
-                button->SetCaptionColor(Rgb(item.fontColor));
-                w = button;
-                break;
-            }
-            case K::ShadowButton: {
-                auto* button = new TShadowButton(parent);
-                button->setText(item.text);
-                button->SetColors(Rgb(item.color), Qt::black, Rgb(design::kSilver));
-                button->SetCaptionColor(Rgb(item.fontColor));
-                button->SetShadowOffset(item.effect.offsetX);
-                w = button;
-                break;
-            }
-            case K::PushButton: {
-                auto* button = new QPushButton(parent);
-                button->setText(item.text);
-                button->setAutoDefault(false);
-                w = button;
-                break;
-            }
-        }
-        w->setObjectName(item.name);
-        w->setFont(FontOf(item.font, parent->font()));
-        w->setGeometry(item.place);
-        if (!item.hint.isEmpty()) {
-            w->setToolTip(item.hint);
-            w->setToolTipDuration(toolkit::Application::kHintHidePause);
-        }
-        w->setEnabled(item.enabled);
-        if (!item.visible) w->hide();
-        // Sizing to the text needs the font, which is set last.
-        if (item.effect.autoSize && item.kind == K::Label) static_cast<TLabel*>(w)->SetAutoSize(true);
-        if (item.effect.autoSize && item.kind == K::EffectLabel) {
-            static_cast<TLMDLabel*>(w)->SetAutoSize(true);
-        }
+        QWidget* w = design::Create(item, parent);
         byName.insert(item.name, w);
-        if (item.kind == K::Label) plainLabels_.append(static_cast<TLabel*>(w));
+        if (item.kind == design::Kind::Label) plainLabels_.append(static_cast<TLabel*>(w));
     };
 
     // The window's own items: the main page and what lies under it.
@@ -331,70 +66,18 @@ void TfrmLottery::BuildFromDesign() {
     for (const QString& page : {QStringLiteral("pnlDisplay"), QStringLiteral("fixpanel")}) {
         for (const bool windowed : {false, true}) {
             for (const auto& item : items) {
-                if (item.parent == page && IsWindowed(item.kind) == windowed) make(item);
+                if (item.parent == page && design::IsWindowed(item.kind) == windowed) make(item);
             }
         }
     }
+    BindControls(byName);
     // The covered labels lie under the main page.
-    pnlDisplay = qobject_cast<TPanel*>(byName.value(QStringLiteral("pnlDisplay")));
     pnlDisplay->raise();
 
-    auto find = [&byName]<typename T>(const QString& name, T*& member) {
-        member = qobject_cast<T*>(byName.value(name));
-        Q_ASSERT_X(member, "BuildFromDesign", qPrintable(name));
-    };
-    for (int i = 1; i <= 12; ++i) find(QStringLiteral("Label%1").arg(i), Label[i]);
-    find(QStringLiteral("RxLabel1"), RxLabel1);
-    for (int i = 1; i <= 17; ++i) find(QStringLiteral("ktMultiBevel%1").arg(i), ktMultiBevel[i]);
-    find(QStringLiteral("Shape1"), Shape1);
-    find(QStringLiteral("Shape2"), Shape2);
-    find(QStringLiteral("Shape4"), Shape4);
-    for (int k = 1; k <= kSlotCount; ++k) find(design::SlotName(k), lblNo[k]);
-    for (int i = 1; i <= 6; ++i) find(QStringLiteral("lott%1").arg(i), lott[i]);
-    for (int i = 1; i <= kFixtureSlotCount; ++i) find(QStringLiteral("L%1").arg(i), L[i]);
-    find(QStringLiteral("LMDLabel1"), LMDLabel1);
-    find(QStringLiteral("LMDLabel2"), LMDLabel2);
-    find(QStringLiteral("LMDLabel3"), LMDLabel3);
-    find(QStringLiteral("showfile"), showfile);
-    find(QStringLiteral("turner"), turner);
-    find(QStringLiteral("Image1"), Image1);
-    find(QStringLiteral("Image2"), Image2);
-    find(QStringLiteral("hider"), hider);
-    find(QStringLiteral("fixpanel"), fixpanel);
-    find(QStringLiteral("R128"), R128);
-    find(QStringLiteral("R64"), R64);
-    find(QStringLiteral("R32"), R32);
-    find(QStringLiteral("R16"), R16);
-    find(QStringLiteral("R8"), R8);
-    find(QStringLiteral("R4"), R4);
-    find(QStringLiteral("lotpick"), lotpick);
-    find(QStringLiteral("fooler"), fooler);
     // Qt counts every radio button below a parent into that parent's group, the fixtures
     // page's too; fooler is alone in its group, so checking a draw size never unchecks it.
     auto* foolerGroup = new QButtonGroup(fixpanel);
     foolerGroup->addButton(fooler);
-    find(QStringLiteral("CheckBox1"), CheckBox1);
-    find(QStringLiteral("ColorButton1"), ColorButton1);
-    find(QStringLiteral("ColorButton2"), ColorButton2);
-    find(QStringLiteral("ColorButton3"), ColorButton3);
-    find(QStringLiteral("Saver"), Saver);
-    find(QStringLiteral("clears"), clears);
-    find(QStringLiteral("button1"), button1);
-    find(QStringLiteral("Memo1"), Memo1);
-    find(QStringLiteral("Memo2"), Memo2);
-    find(QStringLiteral("Fixmem"), Fixmem);
-    find(QStringLiteral("Speeder"), Speeder);
-    find(QStringLiteral("Button2"), Button2);
-    find(QStringLiteral("fix"), fix);
-    find(QStringLiteral("Teams"), Teams);
-    find(QStringLiteral("Weeksbox"), Weeksbox);
-    find(QStringLiteral("Clonegen"), Clonegen);
-    find(QStringLiteral("WeekOne"), WeekOne);
-    find(QStringLiteral("Fixclear"), Fixclear);
-    find(QStringLiteral("CopytoMem"), CopytoMem);
-    find(QStringLiteral("Printfix"), Printfix);
-    find(QStringLiteral("Helpem"), Helpem);
-    find(QStringLiteral("Panclose"), Panclose);
 
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -428,12 +111,26 @@ void TfrmLottery::BuildFromDesign() {
     // Of a radio group only the checked button is a Tab stop: Qt's focus chain passes over
     // the unchecked buttons of an exclusive group by itself.
 
-    // Access keys. Qt hands Alt+letter to a button whose caption marks that letter, but cannot
-    // choose between two such buttons; the window chooses (see PressAccessKey).
-    auto* accessKeys =
-        new AccessKeyFilter(this, [this](QChar letter) { return PressAccessKey(*this, letter); });
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
-        button->installEventFilter(accessKeys);
+    // Access keys: a button of the fixtures page wins while that page is shown ("He&lp" over
+    // "&Lottery"); Escape presses Button2.
+    accessKeys_ = new toolkit::AccessKeys(this, {fixpanel, pnlDisplay}, Button2);
+}
+
+void TfrmLottery::BindControls(const QHash<QString, QWidget*>& byName) {
+    auto find = [&byName]<typename T>(const QString& name, T*& member) {
+        member = qobject_cast<T*>(byName.value(name));
+        Q_ASSERT_X(member, "BindControls", qPrintable(name));
+    };
+    // The single controls, each by its member's name.
+#define PAIRWICK_BIND_CONTROL(Type, name) find(QStringLiteral(#name), name);
+    PAIRWICK_CONTROLS(PAIRWICK_BIND_CONTROL)
+#undef PAIRWICK_BIND_CONTROL
+    // The banks, by the names their formulas give.
+    for (int i = 1; i <= 12; ++i) find(QStringLiteral("Label%1").arg(i), Label[i]);
+    for (int i = 1; i <= 17; ++i) find(QStringLiteral("ktMultiBevel%1").arg(i), ktMultiBevel[i]);
+    for (int k = 1; k <= kSlotCount; ++k) find(design::SlotName(k), lblNo[k]);
+    for (int i = 1; i <= 6; ++i) find(QStringLiteral("lott%1").arg(i), lott[i]);
+    for (int i = 1; i <= kFixtureSlotCount; ++i) find(QStringLiteral("L%1").arg(i), L[i]);
 }
 
 template <typename Sender, typename Signal>
@@ -606,20 +303,7 @@ void TfrmLottery::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmLottery::keyPressEvent(QKeyEvent* event) {
-    // Keys reach the window only when the focused control did not take them: buttons, radio
-    // buttons and the check box take no typing; memos and lists do.
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
-        // A memo takes Escape for itself; everywhere else it presses the cancel button.
-        if (!TakesEscape(QApplication::focusWidget())) {
-            Button2->click();
-            return;
-        }
-    }
-    // An access key typed alone.
-    if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier) && event->text().size() == 1 &&
-        event->text().at(0).isLetter()) {
-        if (PressAccessKey(*this, event->text().at(0))) return;
-    }
+    // Keys the focused control did not take: Escape and access keys typed alone.
+    if (accessKeys_->KeyPressed(event)) return;
     QWidget::keyPressEvent(event);
 }

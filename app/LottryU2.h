@@ -22,6 +22,7 @@
 // wrapper that turns a FileError into the error box, so a failing step ends its handler and
 // no exception crosses Qt's event loop.
 
+#include <QHash>
 #include <QPushButton>
 #include <QVector>
 #include <QWidget>
@@ -41,6 +42,59 @@
 #include "toolkit/TMemo.h"
 
 class TForm1;
+namespace toolkit {
+class AccessKeys;
+}
+
+// The window's single controls, by type and design name, in the order of the design: each
+// entry declares a member of that name in TfrmLottery and, once the design is built, binds it
+// to the control whose object name it is (BindControls). A new control is one line here and
+// one item in the design table (app/Design.cpp).
+#define PAIRWICK_CONTROLS(X)                                \
+    X(TPanel, pnlDisplay) /* the main page */               \
+    X(TRxLabel, RxLabel1)                                   \
+    X(TShape, Shape1)                                       \
+    X(TShape, Shape2)                                       \
+    X(TLMDLabel, LMDLabel1) /* "Winner is" */               \
+    X(TLMDLabel, LMDLabel2) /* the number display */        \
+    X(TLMDLabel, LMDLabel3) /* "Output" */                  \
+    X(TLMDLabel, showfile)  /* the file label */            \
+    X(TLMDLabel, turner)    /* the hidden title label */    \
+    X(TImage, Image1)                                       \
+    X(TPanel, hider)                                        \
+    X(TRadioButton, R128)                                   \
+    X(TRadioButton, R64)                                    \
+    X(TRadioButton, R32)                                    \
+    X(TRadioButton, R16)                                    \
+    X(TRadioButton, R8)                                     \
+    X(TRadioButton, R4)                                     \
+    X(TRadioButton, lotpick)      /* Lottery */             \
+    X(TCheckBox, CheckBox1)       /* Sound */               \
+    X(TColorButton, ColorButton1) /* Exit */                \
+    X(TColorButton, ColorButton2) /* Help */                \
+    X(TColorButton, ColorButton3) /* Print File */          \
+    X(TColorButton, Saver)        /* Save to File */        \
+    X(TColorButton, clears)       /* Clear */               \
+    X(TColorButton, button1)      /* Generate */            \
+    X(TMemo, Memo1)               /* the draw output */     \
+    X(TMemo, Memo2)               /* the lottery history */ \
+    X(TComboBox, Speeder)                                   \
+    X(QPushButton, Button2) /* the cancel button */         \
+    X(TShadowButton, fix)   /* Weekly */                    \
+    X(TPanel, fixpanel)     /* the fixtures page */         \
+    X(TImage, Image2)                                       \
+    X(TShape, Shape4)                                       \
+    X(TComboBox, Teams)                                     \
+    X(TComboBox, Weeksbox)                                  \
+    X(TShadowButton, Clonegen)  /* Generate */              \
+    X(TShadowButton, WeekOne)   /* Week One */              \
+    X(TShadowButton, Fixclear)  /* Clear */                 \
+    X(TShadowButton, CopytoMem) /* Next Week */             \
+    X(TShadowButton, Printfix)  /* Print */                 \
+    X(TShadowButton, Helpem)    /* Help */                  \
+    X(TShadowButton, Panclose)  /* Close */                 \
+    X(TMemo, Fixmem)            /* the fixtures listing */  \
+    X(TRadioButton, fooler)
 
 // The draw guard: true while a draw places its numbers. Only Generate reads or writes it.
 extern bool DrawInProgress;
@@ -92,59 +146,18 @@ public:
     int TitleAngle = 0;
 
     // --- controls, by their design names -------------------------------------------------
-    TPanel* pnlDisplay = nullptr;
-    std::array<TLabel*, 13> Label{};  // Label[1] … Label[12]; 1 … 10 lie under pnlDisplay
-    TRxLabel* RxLabel1 = nullptr;
-    TTimer* Timer1 = nullptr;
-    TTimer* Timer2 = nullptr;
-
-    std::array<TBevel*, 18> ktMultiBevel{};  // ktMultiBevel[1] … [17]; 15 … 17 on fixpanel
-    TShape* Shape1 = nullptr;
-    TShape* Shape2 = nullptr;
+    // The banks are arrays indexed from 1, bound by the names their formulas give; the single
+    // controls are declared by PAIRWICK_CONTROLS above, and the timers are made in code.
+#define PAIRWICK_DECLARE_CONTROL(Type, name) Type* name = nullptr;
+    PAIRWICK_CONTROLS(PAIRWICK_DECLARE_CONTROL)
+#undef PAIRWICK_DECLARE_CONTROL
+    std::array<TLabel*, 13> Label{};              // Label[1] … [12]; 1 … 10 under pnlDisplay
+    std::array<TBevel*, 18> ktMultiBevel{};       // ktMultiBevel[1] … [17]; 15 … 17 on fixpanel
     std::array<TLabel*, kSlotCount + 1> lblNo{};  // lblNo[1] … lblNo[128]
-    TLMDLabel* LMDLabel1 = nullptr;                // "Winner is"
-    TLMDLabel* LMDLabel2 = nullptr;                // the number display
-    TLMDLabel* LMDLabel3 = nullptr;                // "Output"
-    std::array<TLabel*, 7> lott{};                 // lott[1] … lott[6]
-    TLMDLabel* showfile = nullptr;                 // the file label
-    TLMDLabel* turner = nullptr;                   // the hidden title label
-    TImage* Image1 = nullptr;
-    TPanel* hider = nullptr;
-    TRadioButton* R128 = nullptr;
-    TRadioButton* R64 = nullptr;
-    TRadioButton* R32 = nullptr;
-    TRadioButton* R16 = nullptr;
-    TRadioButton* R8 = nullptr;
-    TRadioButton* R4 = nullptr;
-    TRadioButton* lotpick = nullptr;
-    TCheckBox* CheckBox1 = nullptr;       // Sound
-    TColorButton* ColorButton1 = nullptr;  // Exit
-    TColorButton* ColorButton2 = nullptr;  // Help
-    TColorButton* ColorButton3 = nullptr;  // Print File
-    TColorButton* Saver = nullptr;         // Save to File
-    TColorButton* clears = nullptr;        // Clear
-    TColorButton* button1 = nullptr;       // Generate
-    TMemo* Memo1 = nullptr;                // the draw output
-    TMemo* Memo2 = nullptr;                // the lottery history
-    TComboBox* Speeder = nullptr;
-    QPushButton* Button2 = nullptr;  // the cancel button, pressed by Escape
-    TShadowButton* fix = nullptr;    // Weekly
-    TPanel* fixpanel = nullptr;
-
-    TImage* Image2 = nullptr;
-    TShape* Shape4 = nullptr;
+    std::array<TLabel*, 7> lott{};                // lott[1] … lott[6]
     std::array<TLabel*, kFixtureSlotCount + 1> L{};  // L[1] … L[16]
-    TComboBox* Teams = nullptr;
-    TComboBox* Weeksbox = nullptr;
-    TShadowButton* Clonegen = nullptr;
-    TShadowButton* WeekOne = nullptr;
-    TShadowButton* Fixclear = nullptr;
-    TShadowButton* CopytoMem = nullptr;
-    TShadowButton* Printfix = nullptr;
-    TShadowButton* Helpem = nullptr;
-    TShadowButton* Panclose = nullptr;
-    TMemo* Fixmem = nullptr;
-    TRadioButton* fooler = nullptr;
+    TTimer* Timer1 = nullptr;                        // the title label's spin
+    TTimer* Timer2 = nullptr;                        // the title label's climb
 
     // --- app/: start-up, shutdown, the shell ---------------------------------------------
     void FormCreate(QObject* Sender);
@@ -230,6 +243,7 @@ protected:
 
 private:
     void BuildFromDesign();
+    void BindControls(const QHash<QString, QWidget*>& byName);
     void BindHandlers();
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, void (TfrmLottery::*handler)(QObject*));
@@ -239,6 +253,7 @@ private:
     std::unique_ptr<toolkit::RandomSource> random_;
     TForm1* Form1 = nullptr;
     QVector<TLabel*> plainLabels_;
+    toolkit::AccessKeys* accessKeys_ = nullptr;
     bool shown_ = false;
     bool historyUnread_ = false;
 };

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The widget factory of the design table: one toolkit control per item, made as the item
+// describes it.
+
+#include <QPushButton>
+
+#include "app/Design.h"
+#include "toolkit/Application.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/TColorButton.h"
+#include "toolkit/TGraphics.h"
+#include "toolkit/TInputs.h"
+#include "toolkit/TLMDLabel.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/Textures.h"
+
+namespace design {
+
+namespace {
+
+using toolkit::TBevel;
+using toolkit::TCheckBox;
+using toolkit::TColorButton;
+using toolkit::TComboBox;
+using toolkit::TImage;
+using toolkit::TLabel;
+using toolkit::TLMDLabel;
+using toolkit::TMemo;
+using toolkit::TPanel;
+using toolkit::TRadioButton;
+using toolkit::TRxLabel;
+using toolkit::TShadowButton;
+using toolkit::TShape;
+
+QColor Rgb(QRgb value) {
+    return QColor::fromRgba(value);
+}
+
+QFont FontOf(const Font& f, const QFont& inherited) {
+    if (f.family == nullptr) return inherited;
+    return toolkit::DesignFont(QString::fromLatin1(f.family), f.pixels, f.bold, f.underline);
+}
+
+void SetTextColor(QWidget* widget, QRgb color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, Rgb(color));
+    p.setColor(QPalette::ButtonText, Rgb(color));
+    p.setColor(QPalette::Text, Rgb(color));
+    widget->setPalette(p);
+}
+
+toolkit::TBevel::Ring RingOf(Ring ring) {
+    switch (ring) {
+        case Ring::None:
+            return toolkit::TBevel::Ring::None;
+        case Ring::Lowered:
+            return toolkit::TBevel::Ring::Lowered;
+        case Ring::Raised:
+            return toolkit::TBevel::Ring::Raised;
+    }
+    return toolkit::TBevel::Ring::None;
+}
+
+}  // namespace
+
+void SetBackground(QWidget* widget, QRgb color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, Rgb(color));
+    p.setColor(QPalette::Base, Rgb(color));
+    p.setColor(QPalette::Button, Rgb(color));
+    widget->setPalette(p);
+}
+
+bool IsWindowed(Kind kind) {
+    using K = Kind;
+    switch (kind) {
+        case K::Label:
+        case K::EffectLabel:
+        case K::ShadowLabel:
+        case K::Bevel:
+        case K::Shape:
+        case K::RoundShape:
+        case K::Image:
+            return false;
+        default:
+            return true;
+    }
+}
+
+QWidget* Create(const Item& item, QWidget* parent) {
+    QWidget* w = nullptr;
+    using K = Kind;
+    switch (item.kind) {
+        case K::Panel: {
+            auto* panel = new TPanel(parent);
+            panel->SetColor(Rgb(item.color));
+            w = panel;
+            break;
+        }
+        case K::Label: {
+            auto* label = new TLabel(parent);
+            label->SetCaption(item.text);
+            label->SetFontColor(Rgb(item.fontColor));
+            label->SetColor(Rgb(item.color));
+            label->SetTransparent(item.transparent);
+            w = label;
+            break;
+        }
+        case K::EffectLabel: {
+            auto* label = new TLMDLabel(parent);
+            label->SetCaption(item.text);
+            label->SetFontColor(Rgb(item.fontColor));
+            label->SetColor(Rgb(item.color));
+            label->SetTransparent(item.transparent);
+            const auto& e = item.effect;
+            label->SetStyle(e.style == TextStyle::Raised   ? TLMDLabel::Style::Raised
+                            : e.style == TextStyle::Sunken ? TLMDLabel::Style::Sunken
+                                                           : TLMDLabel::Style::Flat,
+                            e.depth);
+            label->SetLightShadow(Rgb(e.light), Rgb(e.shadow));
+            label->SetAngle(e.angle);
+            label->SetTextOffset({e.offsetX, e.offsetY});
+            w = label;
+            break;
+        }
+        case K::ShadowLabel: {
+            auto* label = new TRxLabel(parent);
+            label->SetCaption(item.text);
+            label->SetColors(Rgb(item.fontColor), Rgb(item.color));
+            w = label;
+            break;
+        }
+        case K::Bevel: {
+            auto* bevel = new TBevel(parent);
+            const auto& b = item.bevel;
+            bevel->SetLook(b.shape == BevelShape::TopLine    ? TBevel::Shape::TopLine
+                           : b.shape == BevelShape::LeftLine ? TBevel::Shape::LeftLine
+                                                             : TBevel::Shape::Frame,
+                           RingOf(b.inner), RingOf(b.outer), b.bevelWidth, b.borderWidth);
+            w = bevel;
+            break;
+        }
+        case K::Shape:
+        case K::RoundShape: {
+            auto* shape = new TShape(parent);
+            shape->SetLook(
+                item.kind == K::RoundShape ? TShape::Kind::RoundRect : TShape::Kind::Rectangle,
+                Rgb(item.color), Qt::black, 2);
+            w = shape;
+            break;
+        }
+        case K::Image: {
+            auto* image = new TImage(parent);
+            image->SetPicture(toolkit::Textures::Background());
+            w = image;
+            break;
+        }
+        case K::Radio: {
+            auto* radio = new TRadioButton(parent);
+            radio->setText(item.text);
+            radio->setChecked(item.checked);
+            SetTextColor(radio, item.fontColor);
+            SetBackground(radio, item.color);
+            radio->setAutoFillBackground(true);
+            w = radio;
+            break;
+        }
+        case K::Check: {
+            auto* check = new TCheckBox(parent);
+            check->setText(item.text);
+            SetTextColor(check, item.fontColor);
+            SetBackground(check, item.color);
+            check->setAutoFillBackground(true);
+            w = check;
+            break;
+        }
+        case K::List:
+        case K::EditList: {
+            auto* list = new TComboBox(parent, item.kind == K::EditList);
+            list->SetItems(item.items);
+            SetTextColor(list, kBlack);
+            SetBackground(list, kSilver);
+            w = list;
+            break;
+        }
+        case K::Memo: {
+            auto* memo = new TMemo(parent);
+            SetTextColor(memo, item.fontColor);
+            SetBackground(memo, item.color);
+            w = memo;
+            break;
+        }
+        case K::PictureButton: {
+            auto* button = new TColorButton(parent);
+            button->setText(item.text);
+            button->SetCaptionColor(Rgb(item.fontColor));
+            w = button;
+            break;
+        }
+        case K::ShadowButton: {
+            auto* button = new TShadowButton(parent);
+            button->setText(item.text);
+            button->SetColors(Rgb(item.color), Qt::black, Rgb(kSilver));
+            button->SetCaptionColor(Rgb(item.fontColor));
+            button->SetShadowOffset(item.effect.offsetX);
+            w = button;
+            break;
+        }
+        case K::PushButton: {
+            auto* button = new QPushButton(parent);
+            button->setText(item.text);
+            button->setAutoDefault(false);
+            w = button;
+            break;
+        }
+    }
+    w->setObjectName(item.name);
+    w->setFont(FontOf(item.font, parent->font()));
+    w->setGeometry(item.place);
+    if (!item.hint.isEmpty()) {
+        w->setToolTip(item.hint);
+        w->setToolTipDuration(toolkit::Application::kHintHidePause);
+    }
+    w->setEnabled(item.enabled);
+    if (!item.visible) w->hide();
+    // Sizing to the text needs the font, which is set last.
+    if (item.effect.autoSize && item.kind == K::Label) static_cast<TLabel*>(w)->SetAutoSize(true);
+    if (item.effect.autoSize && item.kind == K::EffectLabel) {
+        static_cast<TLMDLabel*>(w)->SetAutoSize(true);
+    }
+    return w;
+}
+
+}  // namespace design
