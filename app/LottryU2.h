@@ -5,22 +5,25 @@
 // Shape: TfrmLottery owns every control of the window design as a member named as in the
 // design, and gives each that name as its Qt object name, so a person or a test can find any
 // control by the design's name. The design itself (places, sizes, texts, hints, initial
-// states) is a table read once by the constructor (app/Design.cpp).
+// states) is a table (app/Design.cpp) that the constructor reads once, making each item with
+// design::Create (app/DesignFactory.cpp) and binding the members by name (PAIRWICK_CONTROLS).
+// Access keys and Escape are toolkit behaviour (toolkit/AccessKeys.h).
 //
 // Behaviour lives in handlers named after their control and event (Button1Click, TeamsClick…).
-// They are declared here, grouped by subsystem, and defined in the subsystem's own folder:
-// app/ the shell (start-up, shutdown, Exit, Escape, the sound cue rule, the title timers, Help),
-// draw/ Generate with its spin and sizes, results/ saving, viewing and clearing, fixtures/ the
-// weekly fixtures page. app/ never includes a subsystem.
+// They are declared below, grouped by the file that defines them, each group headed by that
+// file's path: app/ the shell (start-up, shutdown, Exit, Escape, the sound cue rule, the
+// history, the title timers, Help), draw/ Generate with its spin and sizes, results/ saving,
+// viewing and clearing, fixtures/ the weekly fixtures page. Includes run one way: the
+// subsystems include app/, app/ includes toolkit/, and never a subsystem. The names that
+// several folders use (files, cues, memo places) are in app/Common.h.
 //
 // Data flow: the controls are the data. A draw's numbers are the captions of the number slots,
 // the draw size is the checked radio button, the lottery history is the lines of Memo2, the
 // fixtures are the captions of L1…L16 and the lines of Fixmem. Handlers read the controls
 // afresh whenever they run; besides them the window keeps only NumberPool, ClearPending,
 // TitleAngle and whether the history file went unread at start-up, and DrawInProgress stands
-// beside it. Every handler is connected through one
-// wrapper that turns a FileError into the error box, so a failing step ends its handler and
-// no exception crosses Qt's event loop.
+// beside it. Every handler is connected through one wrapper that turns a FileError into the
+// error box, so a failing step ends its handler and no exception crosses Qt's event loop.
 
 #include <QHash>
 #include <QPushButton>
@@ -159,15 +162,14 @@ public:
     TTimer* Timer1 = nullptr;                        // the title label's spin
     TTimer* Timer2 = nullptr;                        // the title label's climb
 
-    // --- app/: start-up, shutdown, the shell ---------------------------------------------
+    // --- handlers and the steps they share, grouped by the file that defines them ----------
+
+    // --- app/LottryU2.cpp: start-up, shutdown, Exit, Escape, cues, the history -------------
     void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);
     void FormDestroy(QObject* Sender);
     void ColorButton1Click(QObject* Sender);  // Exit
     void Button2Click(QObject* Sender);       // Escape
-    void ColorButton2Click(QObject* Sender);  // Help
-    void Timer1Timer(QObject* Sender);
-    void Timer2Timer(QObject* Sender);
 
     // The sound cue rule: cues only while Sound is ticked; the intro loop only with a wave
     // output device as well; the stop always.
@@ -186,10 +188,25 @@ public:
     void LoadHistory(const QString& spelling);
     void SaveHistory(const QString& spelling);
 
-    // --- draw/: Generate, spin and speed, draw sizes, lottery ----------------------------
+    // --- app/genhelp.cpp: Help ---------------------------------------------------------------
+    void ColorButton2Click(QObject* Sender);  // Help
+
+    // --- app/TitleTimers.cpp: the hidden title label's timers --------------------------------
+    void Timer1Timer(QObject* Sender);
+    void Timer2Timer(QObject* Sender);
+
+    // --- draw/Generate.cpp: Generate, and the draw size it reads -----------------------------
     void Button1Click(QObject* Sender);
+    // N of the next draw: the checked size button's number, 49 for the Lottery button.
+    int CheckedDrawSize() const;
+    // The number of the checked cup-size button (128 … 4), or 0 when none is checked.
+    int CheckedCupSize() const;
+
+    // --- draw/Spin.cpp: a slot's spin and the speed pauses -----------------------------------
     void SpinCaption(TLabel* slot, int steps);
     void PreDrawPause();
+
+    // --- draw/SizeSelection.cpp: the six size buttons and the Lottery button -----------------
     void R128Click(QObject* Sender);
     void R64Click(QObject* Sender);
     void R32Click(QObject* Sender);
@@ -198,34 +215,41 @@ public:
     void R4Click(QObject* Sender);
     void lotpickClick(QObject* Sender);
     void lotpickDblClick(QObject* Sender);
-    void LotteryCopy();
     // The five text changes that every size button makes when it becomes checked.
     void CupSizeChosen();
-    // N of the next draw: the checked size button's number, 49 for the Lottery button.
-    int CheckedDrawSize() const;
-    // The number of the checked cup-size button (128 … 4), or 0 when none is checked.
-    int CheckedCupSize() const;
 
-    // --- results/: saving, viewing, clearing ---------------------------------------------
+    // --- draw/Lottery.cpp: the lottery labels ------------------------------------------------
+    void LotteryCopy();
+
+    // --- results/SaveAndView.cpp: Save to File, Print File, the file label -------------------
     void SaverClick(QObject* Sender);
     void ColorButton3Click(QObject* Sender);  // Print File
     void showfileClick(QObject* Sender);
+
+    // --- results/Clear.cpp: Clear ------------------------------------------------------------
     void ColorButton4Click(QObject* Sender);  // Clear
 
-    // --- fixtures/: the weekly fixtures page ---------------------------------------------
+    // --- fixtures/FixturesPage.cpp: Weekly, Close, the two lists, the page's Clear and Help --
     void fixClick(QObject* Sender);
     void PancloseClick(QObject* Sender);
     void TeamsClick(QObject* Sender);
     void WeeksboxClick(QObject* Sender);
     void FixclearClick(QObject* Sender);
     void HelpemClick(QObject* Sender);
+
+    // --- fixtures/GenerateWeekOne.cpp: the page's Generate -----------------------------------
     void ClonegenClick(QObject* Sender);
+    void NormaliseFixtureSlots();
+
+    // --- fixtures/WeekOneAndPrint.cpp: Week One and Print ------------------------------------
     void WeekOneClick(QObject* Sender);
     void PrintfixClick(QObject* Sender);
-    void CopytoMemClick(QObject* Sender);
-    void NormaliseFixtureSlots();
     void ListFixtures(const QString& leagueSize);
 
+    // --- fixtures/NextWeek.cpp: Next Week ----------------------------------------------------
+    void CopytoMemClick(QObject* Sender);
+
+    // --- app/LottryU2.cpp: the handler boundary and the window's services -------------------
     // Runs `step` at a handler boundary: a FileError ends it and shows the error box.
     void Guarded(const std::function<void()>& step);
 
