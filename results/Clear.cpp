@@ -1,8 +1,5 @@
 #include "app/Common.h"
 #include "app/LottryU2.h"
-#include "results/ResultFiles.h"
-
-using namespace results;
 
 namespace {
 
