@@ -16,6 +16,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FileError.h"
+#include "toolkit/FocusKeeper.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/TextFile.h"
 #include "toolkit/Textures.h"
@@ -426,8 +427,8 @@ void TfrmLottery::BuildFromDesign() {
     }
     // Tab moves on from a memo rather than typing a tab into it.
     for (TMemo* memo : {Memo1, Memo2, Fixmem}) memo->setTabChangesFocus(true);
-    // Of a radio group only the checked button is a Tab stop: Qt's focus chain passes over
-    // the unchecked buttons of an exclusive group by itself.
+    // A hidden or disabled control takes the focus with it; the window keeps it.
+    focusKeeper_ = new toolkit::FocusKeeper(*this, mainOrder.first());
 
     // Access keys. Qt hands Alt+letter to a button whose caption marks that letter, but cannot
     // choose between two such buttons; the window chooses (see PressAccessKey).
@@ -604,6 +605,10 @@ void TfrmLottery::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program once the running handler has returned.
     event->accept();
     toolkit::Application::Terminate();
+}
+
+bool TfrmLottery::focusNextPrevChild(bool next) {
+    return (focusKeeper_ != nullptr && focusKeeper_->FocusNextPrevChild(next)) || QWidget::focusNextPrevChild(next);
 }
 
 void TfrmLottery::keyPressEvent(QKeyEvent* event) {

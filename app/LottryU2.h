@@ -41,6 +41,9 @@
 #include "toolkit/TMemo.h"
 
 class TForm1;
+namespace toolkit {
+class FocusKeeper;
+}
 
 // The draw guard: true while a draw places its numbers. Only Generate reads or writes it.
 extern bool DrawInProgress;
@@ -229,6 +232,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildFromDesign();
@@ -240,6 +244,7 @@ private:
     toolkit::EditorLauncher& editor_;
     std::unique_ptr<toolkit::RandomSource> random_;
     TForm1* Form1 = nullptr;
+    toolkit::FocusKeeper* focusKeeper_ = nullptr;
     QVector<TLabel*> plainLabels_;
     bool shown_ = false;
     bool historyUnread_ = false;
