@@ -1,4 +1,5 @@
 #include "toolkit/Application.h"
+#include "toolkit/HintClock.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -53,6 +54,7 @@ public:
 void Application::Initialize(QApplication& app) {
     app.installEventFilter(new QuitWatcher(&app));
     app.setStyle(new HintStyle(QStringLiteral("Fusion")));
+    HintClock::Install(&app);
     app.setQuitOnLastWindowClosed(false);
 }
 
