@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 #include "toolkit/HintClock.h"
+#include "toolkit/WindowCaption.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -55,6 +56,7 @@ void Application::Initialize(QApplication& app) {
     app.installEventFilter(new QuitWatcher(&app));
     app.setStyle(new HintStyle(QStringLiteral("Fusion")));
     HintClock::Install(&app);
+    WindowCaption::Install(&app);
     app.setQuitOnLastWindowClosed(false);
 }
 
