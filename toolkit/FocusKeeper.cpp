@@ -48,7 +48,8 @@ bool FocusKeeper::FocusNextPrevChild(bool next) {
 }
 
 bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide) {
+    // A window being hidden or destroyed hides its controls too; there is nothing to keep.
+    if (event->type() == QEvent::Hide && window_.isVisible()) {
         auto* control = static_cast<QWidget*>(watched);
         QWidget* focused = window_.focusWidget();
         if (focused != nullptr && focused != &window_ &&
