@@ -427,7 +427,8 @@ void TfrmLottery::BuildFromDesign() {
     }
     // Tab moves on from a memo rather than typing a tab into it.
     for (TMemo* memo : {Memo1, Memo2, Fixmem}) memo->setTabChangesFocus(true);
-    // A hidden or disabled control takes the focus with it; the window keeps it.
+    // Of a radio group only the checked button is a Tab stop (TRadioButton). A hidden or
+    // disabled control takes the focus with it; the window keeps it.
     focusKeeper_ = new toolkit::FocusKeeper(*this, mainOrder.first());
 
     // Access keys. Qt hands Alt+letter to a button whose caption marks that letter, but cannot
@@ -608,7 +609,9 @@ void TfrmLottery::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmLottery::focusNextPrevChild(bool next) {
-    return (focusKeeper_ != nullptr && focusKeeper_->FocusNextPrevChild(next)) || QWidget::focusNextPrevChild(next);
+    // Qt asks here when the focused control goes away, and for Tab; the keeper answers first.
+    return (focusKeeper_ != nullptr && focusKeeper_->FocusNextPrevChild(next)) ||
+           QWidget::focusNextPrevChild(next);
 }
 
 void TfrmLottery::keyPressEvent(QKeyEvent* event) {

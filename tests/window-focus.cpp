@@ -85,9 +85,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("lottery");
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QString>("firstStop");
-        QTest::newRow("cup draw") << false << "Memo1" << "Memo1";
+        QTest::newRow("cup draw") << false << "Memo1"
+                                  << "Memo1";
         // The size buttons and Lottery stay hidden until Clear; the history memo is shown.
-        QTest::newRow("lottery draw") << true << "Memo2" << "Memo2";
+        QTest::newRow("lottery draw") << true << "Memo2"
+                                      << "Memo2";
     }
     void closeAfterADrawLeavesTheFocusWithTheWindow() {
         QFETCH(bool, lottery);

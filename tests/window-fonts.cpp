@@ -26,7 +26,8 @@ private Q_SLOTS:
     // figures ("ı6") are short, or rise or hang below the line.
     void numberDisplayDrawsLiningFigures_data() {
         QTest::addColumn<QString>("digit");
-        for (char d = '0'; d <= '9'; ++d) QTest::newRow(QByteArray(1, d)) << QString(QLatin1Char(d));
+        for (char d = '0'; d <= '9'; ++d)
+            QTest::newRow(QByteArray(1, d)) << QString(QLatin1Char(d));
     }
     void numberDisplayDrawsLiningFigures() {
         QFETCH(QString, digit);
@@ -36,7 +37,9 @@ private Q_SLOTS:
         const QRectF figure = metrics.tightBoundingRect(digit);
         const qreal capHeight = -capital.top();
         const QString seen = QStringLiteral("figure %1 to %2, capitals %3 to 0")
-                                 .arg(figure.top()).arg(figure.bottom()).arg(capital.top());
+                                 .arg(figure.top())
+                                 .arg(figure.bottom())
+                                 .arg(capital.top());
         // Within a fifth of the capital height of the capitals' top (Garamond's figures stand a
         // little taller than its capitals), and within a tenth of the baseline (round figures
         // overshoot it a little). Old-style 0, 1 and 2 stop at about 0.6 of the capitals, and
@@ -58,7 +61,10 @@ private Q_SLOTS:
                 const qreal advance = metrics.horizontalAdvance(text);
                 const QRectF ink = metrics.tightBoundingRect(text);
                 const QString seen = QStringLiteral("L%1 \"%2\": %3 wide, ink to %4")
-                                         .arg(k).arg(text).arg(advance).arg(ink.right());
+                                         .arg(k)
+                                         .arg(text)
+                                         .arg(advance)
+                                         .arg(ink.right());
                 QVERIFY2(advance <= slot->width(), qPrintable(seen));
                 QVERIFY2(ink.left() >= 0 && ink.right() <= slot->width(), qPrintable(seen));
                 // Not squeezed far below the design's 26 pixels either.

@@ -30,14 +30,16 @@ constexpr Mapping kMappings[] = {
     {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans", nullptr}},
     {"ariel", {"Liberation Sans", "Arimo", "DejaVu Sans", nullptr}},
     {"Arial Black", {"Pairwick Black Figures", "Inter", "DejaVu Sans", "Liberation Sans"}},
-    {"Garamond", {"Pairwick Garamond Figures", "EB Garamond", "EB Garamond 12", "Liberation Serif"}},
+    {"Garamond",
+     {"Pairwick Garamond Figures", "EB Garamond", "EB Garamond 12", "Liberation Serif"}},
     {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif", nullptr}},
 };
 
 // The figure fonts, built into the program.
 void AddFigureFonts() {
     static const bool added = [] {
-        for (const char* file : {":/fonts/PairwickGaramondFigures.otf", ":/fonts/PairwickBlackFigures.otf"}) {
+        for (const char* file :
+             {":/fonts/PairwickGaramondFigures.otf", ":/fonts/PairwickBlackFigures.otf"}) {
             if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
                 qWarning("Pairwick: the figure font %s could not be loaded", file);
             }

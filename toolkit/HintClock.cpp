@@ -38,8 +38,8 @@ bool HintClock::eventFilter(QObject* watched, QEvent* event) {
     if (text.isEmpty() || duration <= 0) return false;
     // Qt shows the same hint of the same control again without restarting its time; so
     // does the clock.
-    const bool fresh = !QToolTip::isVisible() || control != control_ || text != text_ ||
-                       QToolTip::text() != text;
+    const bool fresh =
+        !QToolTip::isVisible() || control != control_ || text != text_ || QToolTip::text() != text;
     const auto* help = static_cast<QHelpEvent*>(event);
     QToolTip::showText(help->globalPos(), text, control, QRect(), FallbackDuration(duration));
     if (fresh && QToolTip::isVisible()) {

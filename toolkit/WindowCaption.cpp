@@ -42,8 +42,8 @@ bool WindowCaption::ClearNativeTitle(QWidget* window) {
     const xcb_atom_t utf8 = atom("UTF8_STRING");
     if (netWmName == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return false;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netWmName, utf8, 8, 0, nullptr);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
-                        8, 0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        0, nullptr);
     xcb_flush(connection);
     return true;
 #else
