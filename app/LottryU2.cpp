@@ -13,6 +13,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FileError.h"
+#include "toolkit/FocusKeeper.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/TextFile.h"
 
@@ -108,8 +109,9 @@ void TfrmLottery::BuildFromDesign() {
     }
     // Tab moves on from a memo rather than typing a tab into it.
     for (TMemo* memo : {Memo1, Memo2, Fixmem}) memo->setTabChangesFocus(true);
-    // Of a radio group only the checked button is a Tab stop: Qt's focus chain passes over
-    // the unchecked buttons of an exclusive group by itself.
+    // Of a radio group only the checked button is a Tab stop (TRadioButton). A hidden or
+    // disabled control takes the focus with it; the window keeps it.
+    focusKeeper_ = new toolkit::FocusKeeper(*this, mainOrder.first());
 
     // Access keys: a button of the fixtures page wins while that page is shown ("He&lp" over
     // "&Lottery"); Escape presses Button2.
@@ -300,6 +302,12 @@ void TfrmLottery::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program once the running handler has returned.
     event->accept();
     toolkit::Application::Terminate();
+}
+
+bool TfrmLottery::focusNextPrevChild(bool next) {
+    // Qt asks here when the focused control goes away, and for Tab; the keeper answers first.
+    return (focusKeeper_ != nullptr && focusKeeper_->FocusNextPrevChild(next)) ||
+           QWidget::focusNextPrevChild(next);
 }
 
 void TfrmLottery::keyPressEvent(QKeyEvent* event) {

@@ -47,6 +47,7 @@
 class TForm1;
 namespace toolkit {
 class AccessKeys;
+class FocusKeeper;
 }
 
 // The window's single controls, by type and design name, in the order of the design: each
@@ -264,6 +265,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildFromDesign();
@@ -276,6 +278,7 @@ private:
     toolkit::EditorLauncher& editor_;
     std::unique_ptr<toolkit::RandomSource> random_;
     TForm1* Form1 = nullptr;
+    toolkit::FocusKeeper* focusKeeper_ = nullptr;
     QVector<TLabel*> plainLabels_;
     toolkit::AccessKeys* accessKeys_ = nullptr;
     bool shown_ = false;

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QHelpEvent>
 #include <QSignalSpy>
 #include <QStyle>
@@ -131,32 +134,51 @@ private Q_SLOTS:
         QCOMPARE(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), 5);
     }
 
-    // The design's font names resolve to the free fonts of matching weight and width.
+    // The design's font names resolve to the free fonts of matching weight and width; the
+    // digits of Arial Black and Garamond come from the figure fonts built with the program.
     void fonts_data() {
         QTest::addColumn<QString>("design");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("figures");
         QTest::addColumn<int>("weight");
-        QTest::newRow("Verdana bold") << "Verdana" << true << "DejaVu Sans" << int(QFont::Bold);
-        QTest::newRow("Arial bold") << "Arial" << true << "Liberation Sans" << int(QFont::Bold);
+        QTest::newRow("Verdana bold")
+            << "Verdana" << true << "DejaVu Sans" << "DejaVu Sans" << int(QFont::Bold);
+        QTest::newRow("Arial bold")
+            << "Arial" << true << "Liberation Sans" << "Liberation Sans" << int(QFont::Bold);
         QTest::newRow("ariel, the draw's spelling")
-            << "ariel" << true << "Liberation Sans" << int(QFont::Bold);
-        QTest::newRow("Arial Black") << "Arial Black" << false << "Inter" << int(QFont::Black);
-        QTest::newRow("Arial Black bold") << "Arial Black" << true << "Inter" << int(QFont::Black);
-        QTest::newRow("Garamond bold") << "Garamond" << true << "EB Garamond" << int(QFont::Bold);
-        QTest::newRow("Times New Roman")
-            << "Times New Roman" << false << "Liberation Serif" << int(QFont::Normal);
+            << "ariel" << true << "Liberation Sans" << "Liberation Sans" << int(QFont::Bold);
+        QTest::newRow("Arial Black")
+            << "Arial Black" << false << "Inter" << "Pairwick Black Figures" << int(QFont::Black);
+        QTest::newRow("Arial Black bold")
+            << "Arial Black" << true << "Inter" << "Pairwick Black Figures" << int(QFont::Black);
+        QTest::newRow("Garamond bold")
+            << "Garamond" << true << "EB Garamond" << "Pairwick Garamond Figures" << int(QFont::Bold);
+        QTest::newRow("Times New Roman") << "Times New Roman" << false << "Liberation Serif"
+                                         << "Liberation Serif" << int(QFont::Normal);
     }
     void fonts() {
         QFETCH(QString, design);
         QFETCH(bool, bold);
         QFETCH(QString, family);
+        QFETCH(QString, figures);
         QFETCH(int, weight);
         const QFont font = toolkit::DesignFont(design, 20, bold);
-        const QFontInfo info(font);
-        QCOMPARE(info.family(), family);
-        QCOMPARE(info.weight(), weight);
-        QCOMPARE(info.pixelSize(), 20);
+        QCOMPARE(QFontInfo(font).pixelSize(), 20);
+        // The font that draws the letters, and the one that draws the digits.
+        for (const auto& [text, expected] : {std::pair{QStringLiteral("Numbers"), family},
+                                             std::pair{QStringLiteral("0123456789"), figures}}) {
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            QCOMPARE(runs.size(), 1);
+            const QRawFont drawing = runs.first().rawFont();
+            QVERIFY2(drawing.familyName().compare(expected, Qt::CaseInsensitive) == 0,
+                     qPrintable(text + QStringLiteral(": ") + drawing.familyName()));
+            QCOMPARE(drawing.weight(), weight);
+        }
     }
 
     // Arial Black's stand-in is as wide as Arial Black: "128 Numbers" is 7.195 em.

@@ -1,10 +1,14 @@
 // The hidden title label and its two timers, with the ticks driven directly: the angle and
 // colour sequence of Timer1, the climb of Timer2 and the window caption that follows it.
 
+#include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <climits>
 
 #include "TestSupport.h"
+#include "toolkit/Application.h"
 
 using namespace testsupport;
 
@@ -168,6 +172,77 @@ private Q_SLOTS:
         f.setWindowTitle(QString());
         Tick2(f);
         QCOMPARE(f.windowTitle(), QStringLiteral("16 Matches created"));
+    }
+
+    // The design's timers never tick early: the k-th tick comes k intervals after the start
+    // at the soonest (a busy machine may only make it late).
+    void timersNeverTickEarly_data() {
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("Timer1") << "Timer1" << 130;
+        QTest::newRow("Timer2") << "Timer2" << 100;
+    }
+    void timersNeverTickEarly() {
+        QFETCH(QString, timer);
+        QFETCH(int, interval);
+        Window w;
+        auto* t = w->findChild<toolkit::TTimer*>(timer);
+        QVERIFY(t != nullptr);
+        QCOMPARE(t->interval(), interval);
+        QList<qint64> ticks;
+        QElapsedTimer clock;
+        connect(t, &QTimer::timeout, this, [&] { ticks.append(clock.nsecsElapsed()); });
+        clock.start();
+        t->SetEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 12, 20000);
+        t->SetEnabled(false);
+        QStringList ms;
+        for (int k = 1; k <= ticks.size(); ++k) {
+            ms.append(QString::number(ticks[k - 1] / 1e6, 'f', 1));
+            QVERIFY2(ticks[k - 1] >= qint64(k) * interval * 1'000'000,
+                     qPrintable(QStringLiteral("tick %1 at %2 ms").arg(k).arg(ms.last())));
+        }
+        qInfo("%s ticks at (ms): %s", qPrintable(timer), qPrintable(ms.join(QLatin1Char(' '))));
+    }
+
+    // A hint stays up its 2500 ms and no less; moving on to another control's hint starts the
+    // time afresh.
+    void hintIsNeverGoneEarly_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");  // empty: the pointer rests on the first
+        QTest::newRow("resting on Generate") << "button1" << "";
+        QTest::newRow("resting on Weekly") << "fix" << "";
+        QTest::newRow("on to Print File after 1.5 s") << "button1" << "ColorButton3";
+    }
+    void hintIsNeverGoneEarly() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        Window w;
+        auto showHint = [&](const QString& name) {
+            auto* control = w->findChild<QWidget*>(name);
+            const QPoint at = control->rect().center();
+            QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
+            QApplication::sendEvent(control, &help);
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), control->toolTip());
+        };
+        QElapsedTimer clock;
+        clock.start();
+        showHint(first);
+        if (!second.isEmpty()) {
+            QTest::qWait(1500);
+            QVERIFY(QToolTip::isVisible());
+            clock.start();
+            showHint(second);
+        }
+        // Resting on the same control shows the same hint again without restarting its time.
+        QTest::qWait(500);
+        showHint(second.isEmpty() ? first : second);
+        while (QToolTip::isVisible() && clock.elapsed() < 10000) QTest::qWait(1);
+        const qint64 upFor = clock.elapsed();
+        qInfo("hint up for %lld ms", upFor);
+        QVERIFY2(!QToolTip::isVisible(), "the hint stayed up 10 s");
+        QVERIFY2(upFor >= toolkit::Application::kHintHidePause, qPrintable(QString::number(upFor)));
     }
 
     void timersTickThroughTheirHandlers() {

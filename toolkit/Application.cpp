@@ -1,4 +1,6 @@
 #include "toolkit/Application.h"
+#include "toolkit/HintClock.h"
+#include "toolkit/WindowCaption.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -53,6 +55,8 @@ public:
 void Application::Initialize(QApplication& app) {
     app.installEventFilter(new QuitWatcher(&app));
     app.setStyle(new HintStyle(QStringLiteral("Fusion")));
+    HintClock::Install(&app);
+    WindowCaption::Install(&app);
     app.setQuitOnLastWindowClosed(false);
 }
 

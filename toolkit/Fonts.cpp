@@ -1,5 +1,6 @@
 #include "toolkit/Fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace {
 
 struct Mapping {
     const char* family;
-    const char* substitutes[3];
+    const char* substitutes[4];
 };
 
 // Metric-compatible where Debian has one (Liberation for Arial and Times New Roman), the
@@ -19,14 +20,34 @@ struct Mapping {
 // Black is as heavy as Arial Black (and is widened to its width below), EB Garamond follows
 // the Garamond cut. "ariel" is how the draw spells the slots' font; the platform the design
 // was drawn on fell back to Arial for it.
+//
+// The digits come from the figure fonts built with the program (scripts/derive-fonts), and
+// every other character from the font after them: Garamond's figures are lining, which EB
+// Garamond's bold lacks; Arial Black's are all one width, two of them 26 pixels at 20 pixels
+// as in the 26-pixel fixture slots, where Inter's are proportional and wider.
 constexpr Mapping kMappings[] = {
-    {"Verdana", {"DejaVu Sans", "Liberation Sans", nullptr}},
-    {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
-    {"ariel", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
-    {"Arial Black", {"Inter", "DejaVu Sans", "Liberation Sans"}},
-    {"Garamond", {"EB Garamond", "EB Garamond 12", "Liberation Serif"}},
-    {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"}},
+    {"Verdana", {"DejaVu Sans", "Liberation Sans", nullptr, nullptr}},
+    {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans", nullptr}},
+    {"ariel", {"Liberation Sans", "Arimo", "DejaVu Sans", nullptr}},
+    {"Arial Black", {"Pairwick Black Figures", "Inter", "DejaVu Sans", "Liberation Sans"}},
+    {"Garamond",
+     {"Pairwick Garamond Figures", "EB Garamond", "EB Garamond 12", "Liberation Serif"}},
+    {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif", nullptr}},
 };
+
+// The figure fonts, built into the program.
+void AddFigureFonts() {
+    static const bool added = [] {
+        for (const char* file :
+             {":/fonts/PairwickGaramondFigures.otf", ":/fonts/PairwickBlackFigures.otf"}) {
+            if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
+                qWarning("Pairwick: the figure font %s could not be loaded", file);
+            }
+        }
+        return true;
+    }();
+    Q_UNUSED(added);
+}
 
 bool IsBlackFamily(const QString& family) {
     return family.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0;
@@ -51,6 +72,7 @@ int BlackStretch() {
 }  // namespace
 
 void InstallFontSubstitutions() {
+    AddFigureFonts();
     for (const Mapping& m : kMappings) {
         QFont::insertSubstitutions(QString::fromLatin1(m.family),
                                    SubstitutesOf(QString::fromLatin1(m.family)));

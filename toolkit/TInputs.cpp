@@ -1,5 +1,8 @@
 #include "toolkit/TInputs.h"
 
+#include <algorithm>
+
+#include <QButtonGroup>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -8,8 +11,35 @@ namespace toolkit {
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
     connect(this, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) Q_EMIT Click();
+        if (!checked) return;
+        FixTabStops();
+        Q_EMIT Click();
     });
+}
+
+void TRadioButton::focusInEvent(QFocusEvent* event) {
+    QRadioButton::focusInEvent(event);
+    FixTabStops();
+}
+
+void TRadioButton::FixTabStops() {
+    QList<QAbstractButton*> members;
+    if (group() != nullptr) {
+        members = group()->buttons();
+    } else if (autoExclusive() && parentWidget() != nullptr) {
+        for (auto* b : parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+            if (b->autoExclusive() && b->group() == nullptr) members.append(b);
+        }
+    }
+    const bool anyChecked =
+        std::any_of(members.begin(), members.end(), [](auto* b) { return b->isChecked(); });
+    if (!anyChecked) return;
+    for (QAbstractButton* b : members) {
+        if (!b->isCheckable()) continue;
+        const int policy = b->isChecked() ? (b->focusPolicy() | Qt::TabFocus)
+                                          : (b->focusPolicy() & ~Qt::TabFocus);
+        b->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
+    }
 }
 
 void TRadioButton::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -71,7 +101,12 @@ void TComboBox::AddItem(const QString& item) {
     if (isEditable()) setEditText(edit);
 }
 
-TTimer::TTimer(QObject* parent, int intervalMs) : QTimer(parent) { setInterval(intervalMs); }
+TTimer::TTimer(QObject* parent, int intervalMs) : QTimer(parent) {
+    // The design's intervals are kept to the millisecond: Qt's default coarse timers may
+    // fire up to 5 % early.
+    setTimerType(Qt::PreciseTimer);
+    setInterval(intervalMs);
+}
 
 void TTimer::SetEnabled(bool enabled) {
     if (enabled && !isActive()) start();

@@ -9,6 +9,7 @@ namespace toolkit {
 
 // A radio button of a group (the buttons sharing a parent). Click is signalled only when the
 // button becomes checked, by the mouse, the keyboard or the program; DblClick on a double click.
+// Of a group with a checked button only that button is a stop of the Tab key, both ways.
 class TRadioButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -23,6 +24,11 @@ Q_SIGNALS:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // Qt makes the button that last had the focus the group's Tab stop; here it is the checked one.
+    void FixTabStops();
 };
 
 class TCheckBox : public QCheckBox {

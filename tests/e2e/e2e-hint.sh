@@ -1,6 +1,7 @@
 #!/bin/bash
 # The hint of Generate under a real X server: the pointer comes to rest on the button, its
-# hint is up within 100 ms and is taken down again about 2.5 s later.
+# hint is up within 100 ms and is taken down again 2.5 s later, never sooner (a busy machine may
+# only make it later).
 # Usage: bash e2e-hint.sh path/to/pairwick
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -63,13 +64,14 @@ if command -v xwininfo >/dev/null 2>&1; then
     echo "hint window $hint: $(xwininfo -id "$hint" | awk '/-geometry/ {print $2}')"
 fi
 
-# It stays up while the pointer rests, and is taken down about 2.5 s after it appeared.
+# It stays up while the pointer rests, and is taken down 2.5 s after it appeared. The pointer
+# came to rest before the hint appeared, so from then on it must be 2500 ms at the least.
 sleep 1.8
 [ "$(hints_up)" -eq 1 ] || e2e_fail "the hint went down before 2 s"
 gone=$(wait_hints 1500 0) || e2e_fail "the hint was still up 3.5 s after it appeared"
 up_for=$(($(now_ms) - moved))
-echo "hint down after about ${up_for} ms"
-[ "$up_for" -ge 2300 ] || e2e_fail "the hint stayed up only ${up_for} ms"
+echo "hint down ${up_for} ms after the pointer came to rest (up after ${shown} ms)"
+[ "$up_for" -ge 2500 ] || e2e_fail "the hint went down ${up_for} ms after the pointer came to rest"
 
 # The pointer still rests on Generate: no second hint follows by itself.
 sleep 0.5
