@@ -1,7 +1,10 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 
+#include "app/CommandLine.h"
+#include "app/DataFolders.h"
 #include "app/LottryU2.h"
 #include "app/genhelp.h"
 #include "toolkit/Application.h"
@@ -12,15 +15,20 @@
 #include "toolkit/SystemSoundPlayer.h"
 
 int main(int argc, char* argv[]) {
+    // --version and --help need no display; without one the program ends with a clear line.
+    if (const std::optional<int> status = CommandLine::Handle(argc, argv)) return *status;
     // The application object and its title.
+    CommandLine::HoldDisplayErrors();
     QApplication app(argc, argv);
+    CommandLine::ReleaseDisplayErrors();
     toolkit::Application::Initialize(app);
     // A session's end (SIGTERM, SIGHUP, SIGINT) ends the program as Escape does.
     toolkit::SignalWatcher::Install(&app);
     toolkit::Application::SetTitle(QStringLiteral("         Generator"));
     toolkit::InstallFontSubstitutions();
 
-    toolkit::SystemSoundPlayer sound;
+    // Cues the working folder lacks come from the installation.
+    toolkit::SystemSoundPlayer sound(SoundFolders());
     toolkit::DesktopEditorLauncher editor;
 
     // The main window, first created, is the application's main window.
