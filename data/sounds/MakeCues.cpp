@@ -7,7 +7,8 @@
 // The sounds are made here from sine waves, so they are ours and GPL-3.0-or-later like the
 // rest of Pairwick. Each keeps to its own band and away from the 880 Hz of the alert that a
 // missing cue gives, so a listener (and a test) can tell every cue from the alert:
-//   intro 90 to 200 Hz, zump 300 to 640 Hz, camera 2.4 to 4.2 kHz.
+//   intro 90 to 150 Hz, zump 260 to 520 Hz, camera 2.4 to 4.2 kHz; the rises are soft enough
+//   that no cue's start spreads into another band.
 //
 // Usage: make-cues FOLDER
 
@@ -82,7 +83,7 @@ Samples Intro() {
     Samples out = Silence(0.6);
     const double levels[] = {0.55, 0.3, 0.42, 0.3};
     for (int i = 0; i < 4; ++i) {
-        AddSweep(out, 0.15 * i, 0.12, 190, 110, levels[i], 0.004, 0.045);
+        AddSweep(out, 0.15 * i, 0.12, 150, 90, levels[i], 0.012, 0.045);
     }
     return out;
 }
@@ -90,7 +91,7 @@ Samples Intro() {
 // A round tone that drops by an octave.
 Samples Zump() {
     Samples out = Silence(0.4);
-    AddSweep(out, 0, 0.4, 640, 320, 0.6, 0.006, 0.22);
+    AddSweep(out, 0, 0.4, 520, 260, 0.6, 0.02, 0.22);
     return out;
 }
 
