@@ -1,5 +1,8 @@
 #include "toolkit/EditorLauncher.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -17,6 +20,30 @@ namespace {
 
 // Qt's own opener warns on stderr when it finds no launcher; opening stays quiet.
 void SilentMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// A file descriptor of ours pointed at /dev/null while this lives, for a child started
+// meanwhile to inherit.
+class Silenced {
+public:
+    explicit Silenced(int fd) : fd_(fd), saved_(::dup(fd)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, fd_);
+            ::close(null);
+        }
+    }
+    ~Silenced() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, fd_);
+        ::close(saved_);
+    }
+    Silenced(const Silenced&) = delete;
+    Silenced& operator=(const Silenced&) = delete;
+
+private:
+    int fd_;
+    int saved_;
+};
 
 // One Open request: the openers tried one after the other, each only once the one before has
 // failed. It belongs to the application object, not to the launcher, so a request outlives
@@ -49,9 +76,13 @@ public:
                   step == 0 ? QStringList{path_} : QStringList{QStringLiteral("open"), path_});
             return;
         }
-        // Last, Qt's own way; whether it worked is not reported.
+        // Last, Qt's own way; whether it worked is not reported. Its helper inherits our
+        // standard output and error, so they point nowhere while it starts.
         const QtMessageHandler previous = qInstallMessageHandler(SilentMessages);
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path_));
+        {
+            const Silenced output(1), error(2);
+            QDesktopServices::openUrl(QUrl::fromLocalFile(path_));
+        }
         qInstallMessageHandler(previous);
         deleteLater();
     }
