@@ -50,7 +50,8 @@ private:
 // the command that made it; it deletes itself when done.
 class OpenerChain : public QObject {
 public:
-    OpenerChain(const QString& path) : QObject(QCoreApplication::instance()), path_(path) {}
+    explicit OpenerChain(const QString& path)
+        : QObject(QCoreApplication::instance()), path_(path) {}
 
     ~OpenerChain() override {
         // The program is ending with an opener still at work: stop it quietly.

@@ -121,7 +121,8 @@ done
 [ "$(wc -l <<<"$zump")" = 1 ] && [ -n "$zump" ] || e2e_fail "the zump was not heard once"
 [ -n "$camera" ] || e2e_fail "Save did not sound the camera"
 read -r zump_start _ zump_length <<<"$zump"
-read -r camera_start _ <<<"$camera"
+# The loop cut off at the stop may click in the camera's band; Save's clicks come last.
+read -r camera_start _ <<<"$(tail -n 1 <<<"$camera")"
 last_intro=$(tail -n 1 <<<"$intro" | cut -d' ' -f2)
 awk -v i="$last_intro" -v z="$zump_start" -v c="$camera_start" -v l="$zump_length" \
     'BEGIN { exit !(i <= z + 0.03 && c > z + 0.3 && l > 0.3) }' ||
