@@ -13,7 +13,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "app/DataFolders.h"
 #include "app/LottryU2.h"
+#include "toolkit/DataFiles.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FileError.h"
 #include "toolkit/Fonts.h"
@@ -144,9 +146,10 @@ const QStringList& TForm1::BuiltInText() {
 }
 
 void TForm1::FormCreate(QObject*) {
-    // Rich text keeps its formatting; anything else is single-byte text, line by line. Only a
-    // regular file is read: a named pipe would block start-up, a device never end.
-    const QByteArray bytes = toolkit::TextFile::ReadBytes(app::kHelpFile);
+    // The working folder's help.txt, else the one an installation ships. Rich text keeps its
+    // formatting; anything else is single-byte text, line by line. Only a regular file is read:
+    // a named pipe would block start-up, a device never end.
+    const QByteArray bytes = toolkit::DataFiles::Read(app::kHelpFile, app::HelpFolders());
     if (!toolkit::Rtf::Read(bytes, *RichEdit1->document())) {
         RichEdit1->setPlainText(toolkit::TextFile::SplitLines(bytes).join(QLatin1Char('\n')));
     }

@@ -11,13 +11,14 @@ class QTextEdit;
 // The help window, Form1: the user instructions in a read-only rich text box, created hidden
 // at start-up and shown modally by the Help commands.
 //
-// The text comes from help.txt, read once at creation (RTF with its formatting, anything
-// else as plain lines); without that file the built-in text stays. Escape in the text, or a
+// The text comes from help.txt, read once at creation from the working folder or, when it has
+// none, from the installation's data folder (RTF with its formatting, anything else as plain
+// lines); without a readable one the built-in text stays. Escape in the text, or a
 // right click once its popup menu has gone, closes the window and so ends the modal showing.
 class TForm1 : public QDialog {
     Q_OBJECT
 public:
-    // Creates the window hidden and runs FormCreate; a missing help.txt shows the open error.
+    // Creates the window hidden and runs FormCreate; no help.txt anywhere shows the open error.
     explicit TForm1(QWidget* parent = nullptr);
 
     void FormCreate(QObject* Sender);

@@ -1,7 +1,10 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 
+#include "app/CommandLine.h"
+#include "app/DataFolders.h"
 #include "app/LottryU2.h"
 #include "app/StartUp.h"
 #include "app/genhelp.h"
@@ -12,13 +15,18 @@
 #include "toolkit/SystemSoundPlayer.h"
 
 int main(int argc, char* argv[]) {
+    // --version and --help need no display; without one the program ends with a clear line.
+    if (const std::optional<int> status = app::CommandLine::Handle(argc, argv)) return *status;
     // The application object, its title and fonts.
+    app::CommandLine::HoldDisplayErrors();
     QApplication app(argc, argv);
+    app::CommandLine::ReleaseDisplayErrors();
     app::SetUpApplication(app);
     // A session's end (SIGTERM, SIGHUP, SIGINT) ends the program as Escape does.
     toolkit::SignalWatcher::Install(&app);
 
-    toolkit::SystemSoundPlayer sound;
+    // Cues the working folder lacks come from the installation.
+    toolkit::SystemSoundPlayer sound(app::SoundFolders());
     toolkit::DesktopEditorLauncher editor;
 
     // The main window, first created, is the application's main window.

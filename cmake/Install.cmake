@@ -1,12 +1,16 @@
 # Installing Pairwick as a desktop program, and its Debian package.
 #
-#   cmake --install build --prefix P    P/bin/pairwick, the menu entry, the icons, the AppStream
-#                                       metadata and the manual page under P/share
+#   cmake --install build --prefix P    P/bin/pairwick and its menu launcher P/bin/pairwick-menu,
+#                                       the menu entry, the icons, the AppStream metadata, the
+#                                       manual page, and the help file and sound cues under
+#                                       P/share/pairwick
 #   cpack --config build/CPackConfig.cmake
 #                                       pairwick_<version>_amd64.deb, installed under /usr
 #
-# The program keeps its files in the folder it is started in; nothing is installed for it to
-# read at run time, so an installed tree can be moved to any prefix.
+# The program keeps its files in the folder it is started in (the menu launcher starts it in
+# a Pairwick folder of the documents folder). The help file and the cues are found there first
+# and then under the XDG data folders, so an installed tree can be moved to any prefix that
+# $XDG_DATA_DIRS names.
 
 include(GNUInstallDirs)
 
@@ -18,6 +22,8 @@ set(PAIRWICK_MAINTAINER "Pairwick developers <pairwick@users.noreply.github.com>
   "Maintainer field of the Debian package")
 
 install(TARGETS pairwick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${PAIRWICK_DATA}/pairwick-menu DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PAIRWICK_DATA}/help.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/pairwick)
 install(FILES ${PAIRWICK_DATA}/pairwick.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PAIRWICK_DATA}/${PAIRWICK_APP_ID}.metainfo.xml
@@ -61,9 +67,31 @@ if(PAIRWICK_GZIP)
     VERBATIM)
   list(APPEND pairwick_generated ${man})
   install(FILES ${man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(PAIRWICK_MAN_SUFFIX .gz)
 else()
   install(FILES ${PAIRWICK_DATA}/pairwick.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(PAIRWICK_MAN_SUFFIX "")
 endif()
+# The sound cues are made from code at build time (data/sounds/MakeCues.cpp).
+add_executable(make-cues ${PAIRWICK_DATA}/sounds/MakeCues.cpp)
+set(PAIRWICK_CUES ${CMAKE_BINARY_DIR}/sounds/intro.wav ${CMAKE_BINARY_DIR}/sounds/zump.wav
+  ${CMAKE_BINARY_DIR}/sounds/camera.wav)
+add_custom_command(OUTPUT ${PAIRWICK_CUES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/sounds
+  COMMAND make-cues ${CMAKE_BINARY_DIR}/sounds
+  DEPENDS make-cues
+  COMMENT "Making the sound cues"
+  VERBATIM)
+list(APPEND pairwick_generated ${PAIRWICK_CUES})
+install(FILES ${PAIRWICK_CUES} DESTINATION ${CMAKE_INSTALL_DATADIR}/pairwick/sounds)
+
+# The launcher is another command in bin/; its manual page is the program's.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/man)
+file(CREATE_LINK pairwick.1${PAIRWICK_MAN_SUFFIX} ${CMAKE_BINARY_DIR}/man/pairwick-menu.1${PAIRWICK_MAN_SUFFIX}
+  SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/man/pairwick-menu.1${PAIRWICK_MAN_SUFFIX}
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 add_custom_target(pairwick_data ALL DEPENDS ${pairwick_generated})
 
 # ---- Debian package --------------------------------------------------------------------------

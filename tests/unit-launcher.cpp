@@ -87,6 +87,10 @@ private Q_SLOTS:
     void fallsBackToGioWhenXdgOpenIsMissing();
     void nothingToStartIsQuiet();
     void failingOpenerIsQuietAndNotWaitedFor();
+    void movesOnWhenAnOpenerFails_data();
+    void movesOnWhenAnOpenerFails();
+    void openerEndIsAwaitedInTheBackground();
+    void everyOpenerFailsQuietly();
 
 private:
     void UseStandIns(bool withSystemPath) {
@@ -207,6 +211,98 @@ void UnitLauncher::failingOpenerIsQuietAndNotWaitedFor() {
     }
     WriteFile(release, "");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(done), 30000);
+    QCOMPARE(ReadFile(captured), QByteArray());
+}
+
+// xdg-open as a desktop may leave it: failing with 3 (a path its helper cannot take), dying,
+// or not executable; gio opens the file then. An opener that succeeds is the last one tried.
+void UnitLauncher::movesOnWhenAnOpenerFails_data() {
+    QTest::addColumn<QString>("xdgOpenTail");  // empty: xdg-open is there but not executable
+    QTest::addColumn<bool>("gioExpected");
+    QTest::newRow("xdg-open exits with 3") << "exit 3" << true;
+    QTest::newRow("xdg-open exits with 1") << "exit 1" << true;
+    QTest::newRow("xdg-open is killed") << "kill -KILL $$" << true;
+    QTest::newRow("xdg-open not executable") << QString() << true;
+    QTest::newRow("xdg-open succeeds") << "exit 0" << false;
+}
+
+void UnitLauncher::movesOnWhenAnOpenerFails() {
+    QFETCH(QString, xdgOpenTail);
+    QFETCH(bool, gioExpected);
+    const QString folder = QString::fromUtf8("Club Ünïon 2026");
+    WorkIn(folder);
+    WriteFile(QStringLiteral("Matches.txt"), "1 v 2\r\n");
+    const QString xdgRecord = bin_->filePath(QStringLiteral("xdg-args"));
+    const QString xdgOpen = bin_->filePath(QStringLiteral("xdg-open"));
+    WriteStandIn(xdgOpen, xdgRecord, xdgOpenTail);
+    if (xdgOpenTail.isEmpty()) {
+        QVERIFY(QFile::setPermissions(xdgOpen, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    WriteStandIn(bin_->filePath(QStringLiteral("gio")), record_);
+    UseStandIns(false);
+
+    toolkit::DesktopEditorLauncher().Open(QStringLiteral("matches.txt"));
+    const QString path = work_->filePath(folder) + QStringLiteral("/Matches.txt");
+    if (gioExpected) {
+        QTRY_VERIFY(QFile::exists(record_));
+        QCOMPARE(Recorded(record_), QStringList({"2", "[open]", "[" + path + "]"}));
+    } else {
+        QTRY_VERIFY(QFile::exists(xdgRecord));
+        QCOMPARE(Recorded(xdgRecord), QStringList({"1", "[" + path + "]"}));
+        // Time for a wrong hand-over to show.
+        QTest::qWait(500);
+        QVERIFY(!QFile::exists(record_));
+    }
+}
+
+// xdg-open fails only after a while (as when it waits on a desktop helper): Open has long
+// returned, and gio still gets its turn.
+void UnitLauncher::openerEndIsAwaitedInTheBackground() {
+    WorkIn(QStringLiteral("club"));
+    WriteFile(QStringLiteral("Fixtures.txt"), "Eight Teams\r\n");
+    const QString release = bin_->filePath(QStringLiteral("release"));
+    const QString xdgRecord = bin_->filePath(QStringLiteral("xdg-args"));
+    WriteStandIn(bin_->filePath(QStringLiteral("xdg-open")), xdgRecord,
+                 QStringLiteral("i=0; while [ ! -e '%1' ] && [ $i -lt 600 ]; do /bin/sleep 0.05; "
+                                "i=$((i+1)); done\nexit 3")
+                     .arg(release));
+    WriteStandIn(bin_->filePath(QStringLiteral("gio")), record_);
+    UseStandIns(false);
+
+    toolkit::DesktopEditorLauncher().Open(QStringLiteral("Fixtures.txt"));
+    QTRY_VERIFY(QFile::exists(xdgRecord));
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(record_));  // xdg-open has not ended yet
+    WriteFile(release, "");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record_), 30000);
+    QCOMPARE(
+        Recorded(record_),
+        QStringList({"2", "[open]", "[" + QDir::current().absoluteFilePath("Fixtures.txt") + "]"}));
+}
+
+// Both openers fail, complaining: each is tried once, in order, and nothing reaches our
+// stderr or the message log; the last fallback finds no way on this platform and is quiet too.
+void UnitLauncher::everyOpenerFailsQuietly() {
+    WorkIn(QStringLiteral("club"));
+    WriteFile(QStringLiteral("Matches.txt"), "1 v 2\r\n");
+    const QString order = bin_->filePath(QStringLiteral("order"));
+    WriteStandIn(
+        bin_->filePath(QStringLiteral("xdg-open")), bin_->filePath("xdg-args"),
+        QStringLiteral("echo xdg-open >> '%1'\necho 'xdg-open: no method' >&2\nexit 3").arg(order));
+    WriteStandIn(
+        bin_->filePath(QStringLiteral("gio")), record_,
+        QStringLiteral("echo gio >> '%1'\necho 'gio: cannot open' >&2\nexit 1").arg(order));
+    UseStandIns(false);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QString captured = bin_->filePath(QStringLiteral("stderr"));
+    {
+        StderrCapture capture(captured);
+        toolkit::DesktopEditorLauncher().Open(QStringLiteral("matches.txt"));
+        QTRY_COMPARE(ReadFile(order), QByteArray("xdg-open\ngio\n"));
+        QTest::qWait(300);  // the fallback after gio runs in this time
+        capture.Restore();
+    }
+    QCOMPARE(ReadFile(order), QByteArray("xdg-open\ngio\n"));
     QCOMPARE(ReadFile(captured), QByteArray());
 }
 

@@ -167,6 +167,45 @@ private Q_SLOTS:
         QCOMPARE(fake.log, log);
     }
 
+    // A cue the working folder lacks comes from the first shipped folder that has it; the
+    // working folder's own cue always wins, and a cue found nowhere gives the alert.
+    void cueFromTheShippedFolders_data() {
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<QString>("cue");
+        QTest::addColumn<QString>("heard");
+        const Files both{{"user/", ""}, {"system/", ""}};
+        QTest::newRow("working folder wins")
+            << both + Files{{"Zump.wav", "own"}, {"system/zump.wav", "shipped"}} << "zump.wav"
+            << "once own";
+        QTest::newRow("shipped, as the Clear spells it")
+            << both + Files{{"system/zump.wav", "shipped"}} << "Zump.wav"
+            << "once shipped";
+        QTest::newRow("first shipped folder first")
+            << both + Files{{"user/camera.wav", "user"}, {"system/camera.wav", "system"}}
+            << "camera.wav"
+            << "once user";
+        QTest::newRow("a folder in the first one's place")
+            << both + Files{{"user/camera.wav/", ""}, {"system/camera.wav", "system"}}
+            << "camera.wav"
+            << "once system";
+        QTest::newRow("not in any") << both + Files{{"system/intro.wav", "intro"}} << "zump.wav"
+                                    << "once alert";
+        QTest::newRow("a shipped folder that does not exist")
+            << Files{{"system/", ""}, {"system/zump.wav", "shipped"}} << "zump.wav"
+            << "once shipped";
+    }
+    void cueFromTheShippedFolders() {
+        QFETCH(Files, files);
+        QFETCH(QString, cue);
+        QFETCH(QString, heard);
+        MakeFiles(files);
+        auto output = std::make_unique<FakeOutput>();
+        FakeOutput& fake = *output;
+        WavePlayer player(std::move(output), {work_->filePath("user"), work_->filePath("system")});
+        player.PlayOnce(cue);
+        QCOMPARE(fake.log, (QStringList{"halt", heard}));
+    }
+
     void playOnceCutsOffWhatSounds_data() {
         QTest::addColumn<bool>("loopFirst");
         QTest::newRow("after a cue") << false;

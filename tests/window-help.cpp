@@ -1,4 +1,5 @@
-// The help window: its content (built-in, plain help.txt, RTF help.txt), its place and look,
+// The help window: its content (built-in, plain help.txt, RTF help.txt, the one an installation
+// ships under the XDG data folders), its place and look,
 // the modal showing that holds the command that asked for it, and its ways of closing.
 
 // Mouse events go through the window system, as a user's do: modal blocking applies, and a
@@ -6,7 +7,10 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -28,6 +32,9 @@ namespace {
 const QString kTitle = QStringLiteral("         Generator");
 const QColor kBackground(223, 198, 93);
 const QByteArray kThreeLines = "Line one\r\nLine two\r\nLine three\r\n";
+
+// Files to make: a name ending in "/", or the bytes "/", make a folder of that name.
+using Files = QList<QPair<QString, QByteArray>>;
 
 // The instructions a user sees when no help file is there, line by line.
 const QStringList kBuiltIn = {
@@ -116,8 +123,98 @@ private Q_SLOTS:
     void init() {
         work_ = std::make_unique<TempWorkDir>();
         WriteFile("lottnum.txt", "");
+        // The data folders of this case only, empty: no installation on the machine (nor the
+        // user's own ~/.local/share) may stand in for a missing help.txt.
+        QVERIFY(QDir().mkpath("xdg/home") && QDir().mkpath("xdg/system"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(work_->filePath("xdg/home")));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(work_->filePath("xdg/system")));
     }
-    void cleanup() { work_.reset(); }
+    void cleanup() {
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_DATA_DIRS");
+        work_.reset();
+    }
+
+    // Where a help.txt is found: the working folder first, then $XDG_DATA_HOME/pairwick, then
+    // each folder of $XDG_DATA_DIRS; a name that is not a readable file is passed over. The
+    // open error shows only when there is no readable help.txt anywhere.
+    void helpFromTheInstallation_data() {
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<QStringList>("lines");  // empty: the built-in text and the open error
+        const QString sys = "xdg/system/pairwick/help.txt";
+        const QString sys2 = "xdg/other/pairwick/help.txt";
+        const QString home = "xdg/home/pairwick/help.txt";
+        QTest::newRow("shipped only") << Files{{sys, "Shipped\r\n"}} << QStringList{"Shipped"};
+        QTest::newRow("the user's own wins")
+            << Files{{"Help.txt", "Own\r\n"}, {sys, "Shipped\r\n"}} << QStringList{"Own"};
+        QTest::newRow("a folder in the working folder's place")
+            << Files{{"help.txt/", ""}, {sys, "Shipped\r\n"}} << QStringList{"Shipped"};
+        QTest::newRow("the user's data folder before the system's")
+            << Files{{home, "Home\r\n"}, {sys, "Shipped\r\n"}} << QStringList{"Home"};
+        QTest::newRow("the next system folder when the first has none readable")
+            << Files{{sys, "/"}, {sys2, "Other\r\n"}} << QStringList{"Other"};
+        QTest::newRow("shipped in another folder name only")
+            << Files{{"xdg/system/Pairwick2/help.txt", "No\r\n"}} << QStringList{};
+        QTest::newRow("only folders named help.txt")
+            << Files{{sys, "/"}, {"help.txt/", ""}} << QStringList{};
+    }
+    void helpFromTheInstallation() {
+        QFETCH(Files, files);
+        QFETCH(QStringList, lines);
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(work_->filePath("xdg/system") + ":" +
+                                                   work_->filePath("xdg/other")));
+        for (const auto& [name, bytes] : files) {
+            if (name.endsWith('/') || bytes == "/") {
+                QVERIFY(QDir().mkpath(bytes == "/" ? name : name.chopped(1)));
+            } else {
+                QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+                WriteFile(name, bytes);
+            }
+        }
+        // Built by hand: Window would put an empty help.txt into the working folder.
+        ModalAnswerer boxes;
+        testsupport::RecordingSoundPlayer sound;
+        testsupport::RecordingEditorLauncher editor;
+        TfrmLottery form(sound, editor);
+        TForm1 help(&form);
+        if (lines.isEmpty()) {
+            QCOMPARE(boxes.seen, QStringList{kTitle + "|Cannot open file help.txt."});
+            QCOMPARE(Lines(help.RichEdit1), kBuiltIn);
+        } else {
+            QCOMPARE(boxes.seen, QStringList());
+            QCOMPARE(Lines(help.RichEdit1), lines);
+        }
+    }
+
+    // The help.txt Pairwick ships, as an installation finds it: read as rich text, with its
+    // headings and emphasis, and about this program on this desktop.
+    void shippedHelpIsFormatted() {
+        const QByteArray source = qgetenv("PAIRWICK_SOURCE_DIR");
+        if (source.isEmpty()) QSKIP("PAIRWICK_SOURCE_DIR names no source folder");
+        QVERIFY(QDir().mkpath("xdg/system/pairwick"));
+        QVERIFY(QFile::copy(QFile::decodeName(source) + "/data/help.txt",
+                            "xdg/system/pairwick/help.txt"));
+        ModalAnswerer boxes;
+        testsupport::RecordingSoundPlayer sound;
+        testsupport::RecordingEditorLauncher editor;
+        TfrmLottery form(sound, editor);
+        TForm1 help(&form);
+        QTextEdit* const box = help.RichEdit1;
+        QCOMPARE(boxes.seen, QStringList());
+        const QStringList lines = Lines(box);
+        QCOMPARE(lines.first(), QStringLiteral("Pairwick"));
+        for (const char* heading : {"Cup draws", "Lottery numbers", "Weekly league fixtures"}) {
+            QVERIFY2(lines.contains(heading), heading);
+            QVERIFY(FormatOfWord(box, heading).fontPointSize() > 12);
+        }
+        QCOMPARE(FormatOfWord(box, "Save to File").fontWeight(), int(QFont::Bold));
+        QVERIFY(FormatOfWord(box, "overwritten").fontUnderline());
+        const QString text = lines.join('\n');
+        QVERIFY(!text.contains("{") && !text.contains("\\"));  // no RTF shows through
+        QVERIFY(text.contains("text editor"));
+        QVERIFY(!text.contains("Notepad"));
+        QVERIFY(text.contains("Pairwick folder in your documents folder"));
+    }
 
     void withoutHelpFile_data() {
         QTest::addColumn<bool>("directory");

@@ -4,6 +4,7 @@
 
 namespace toolkit {
 
-SystemSoundPlayer::SystemSoundPlayer() : WavePlayer(std::make_unique<SdlWaveOutput>()) {}
+SystemSoundPlayer::SystemSoundPlayer(QStringList shippedFolders)
+    : WavePlayer(std::make_unique<SdlWaveOutput>(), std::move(shippedFolders)) {}
 
 }  // namespace toolkit

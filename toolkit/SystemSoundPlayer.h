@@ -4,10 +4,11 @@
 
 namespace toolkit {
 
-// The program's wave player: the wave player on the system's audio output (SDL2_mixer).
+// The program's wave player: the wave player on the system's audio output (SDL2_mixer), with
+// the cues an installation ships in `shippedFolders` for those the working folder lacks.
 class SystemSoundPlayer : public WavePlayer {
 public:
-    SystemSoundPlayer();
+    explicit SystemSoundPlayer(QStringList shippedFolders = {});
 };
 
 }  // namespace toolkit

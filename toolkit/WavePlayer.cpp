@@ -6,8 +6,8 @@
 #include <numbers>
 #include <optional>
 
+#include "toolkit/DataFiles.h"
 #include "toolkit/FileError.h"
-#include "toolkit/TextFile.h"
 
 namespace toolkit {
 
@@ -25,10 +25,11 @@ void AppendLe32(QByteArray& out, quint32 value) {
     out.append(bytes, 4);
 }
 
-// The bytes of a cue file, or nothing when it is missing, no plain file, or unreadable.
-std::optional<QByteArray> ReadWave(const QString& name) {
+// The bytes of a cue file, or nothing when it is missing, no plain file, or unreadable in the
+// working folder and in every shipped folder.
+std::optional<QByteArray> ReadWave(const QString& name, const QStringList& shippedFolders) {
     try {
-        return TextFile::ReadBytes(name);
+        return DataFiles::Read(name, shippedFolders);
     } catch (const FileError&) {
         return std::nullopt;
     }
@@ -65,7 +66,8 @@ QByteArray AlertWave() {
     return wave;
 }
 
-WavePlayer::WavePlayer(std::unique_ptr<WaveOutput> output) : output_(std::move(output)) {}
+WavePlayer::WavePlayer(std::unique_ptr<WaveOutput> output, QStringList shippedFolders)
+    : output_(std::move(output)), shippedFolders_(std::move(shippedFolders)) {}
 
 void WavePlayer::PlayOnce(const QString& file) {
     if (!output_->HasDevice()) return;
@@ -87,7 +89,7 @@ bool WavePlayer::HasWaveOutput() const {
 }
 
 void WavePlayer::Start(const QString& file, bool loop) {
-    const std::optional<QByteArray> wave = ReadWave(file);
+    const std::optional<QByteArray> wave = ReadWave(file, shippedFolders_);
     if (wave && output_->Play(*wave, loop)) return;
     // The alert sounds once, even in place of a loop.
     output_->Play(AlertWave(), false);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "toolkit/SoundPlayer.h"
@@ -29,13 +30,14 @@ public:
 QByteArray AlertWave();
 
 // The system's wave player on top of a WaveOutput.
-//  - Cue names are wave files of the working directory, matched without regard to letter case.
+//  - Cue names are wave files of the working directory, matched without regard to letter case;
+//    a cue the working directory lacks is looked for in the shipped folders, in order.
 //  - Play once cuts off what sounds; the intro loop is dropped while something sounds.
 //  - A file that is missing, is no file, or cannot be decoded gives the alert sound instead.
 //  - With no output device every request plays nothing (and no alert).
 class WavePlayer : public SoundPlayer {
 public:
-    explicit WavePlayer(std::unique_ptr<WaveOutput> output);
+    explicit WavePlayer(std::unique_ptr<WaveOutput> output, QStringList shippedFolders = {});
 
     void PlayOnce(const QString& file) override;
     void PlayLoop(const QString& file) override;
@@ -46,6 +48,7 @@ private:
     void Start(const QString& file, bool loop);
 
     std::unique_ptr<WaveOutput> output_;
+    QStringList shippedFolders_;
 };
 
 }  // namespace toolkit

@@ -41,7 +41,8 @@ for size in 16 22 24 32 48 64 128 256; do
         fail "$png is not a $size x $size PNG: $(file -b "$png")"
 done
 # The menu entry must start the program installed beside it, under the icon installed beside it.
-grep -qx "Exec=pairwick" "$desktop" || fail "the desktop entry does not start pairwick"
+grep -qx "Exec=pairwick-menu" "$desktop" && [ -x "$prefix/bin/pairwick-menu" ] ||
+    fail "the desktop entry does not start the installed pairwick-menu"
 grep -qx "Icon=pairwick" "$desktop" || fail "the desktop entry does not name the pairwick icon"
 
 echo "-- desktop-file-validate"

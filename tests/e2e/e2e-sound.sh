@@ -13,97 +13,11 @@ set -u
 e2e_skip_unless pulseaudio parecord pacat pactl sox
 e2e_init "$1"
 
-SND_DIR="$E2E_WORK/pulse"
-SND_PID=""
-SILENCE_PID=""
-REC_PID=""
+. "$(dirname "$0")/sound.sh"
 
-sound_cleanup() {
-    [ -n "$REC_PID" ] && kill -INT "$REC_PID" 2>/dev/null
-    [ -n "$SILENCE_PID" ] && kill "$SILENCE_PID" 2>/dev/null
-    [ -n "$SND_PID" ] && kill "$SND_PID" 2>/dev/null
-    e2e_cleanup
-}
-trap sound_cleanup EXIT
-
-# The private server: its own runtime folder and socket, no configuration of the machine's, no
-# autospawn. As root PulseAudio warns that it is meant for --system, and runs.
-start_server() {
-    mkdir -p "$SND_DIR"
-    chmod 700 "$SND_DIR"
-    printf 'autospawn = no\n' >"$SND_DIR/client.conf"
-    export PULSE_CLIENTCONFIG="$SND_DIR/client.conf"
-    export PULSE_SERVER="unix:$SND_DIR/native"
-    XDG_RUNTIME_DIR="$SND_DIR" HOME="$SND_DIR" pulseaudio -n --daemonize=no --use-pid-file=no \
-        --exit-idle-time=-1 --disallow-exit --realtime=no --high-priority=no \
-        --log-target=file:"$E2E_WORK/pulse.log" \
-        -L "module-null-sink sink_name=e2e rate=44100 channels=2" \
-        -L "module-native-protocol-unix auth-anonymous=1 socket=$SND_DIR/native" &
-    SND_PID=$!
-    for _ in $(seq 100); do
-        pactl info >/dev/null 2>&1 && break
-        kill -0 "$SND_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    pactl info >/dev/null 2>&1 || { cat "$E2E_WORK/pulse.log" >&2; e2e_fail "PulseAudio did not start"; }
-    # A silent stream keeps the sink running, so that the recording is one steady timeline.
-    pacat -p --latency-msec=20 --raw --rate=44100 --channels=2 --format=s16le /dev/zero &
-    SILENCE_PID=$!
-}
-
-stop_server() {
-    kill "$SILENCE_PID" "$SND_PID" 2>/dev/null
-    wait "$SILENCE_PID" "$SND_PID" 2>/dev/null
-    SILENCE_PID=""
-    SND_PID=""
-    unset PULSE_SERVER
-}
-
-# record_start FILE / record_stop: the sink's monitor into a wave file. The first moments of a
-# recording are lost, so the program is asked for nothing until a second has passed.
-record_start() {
-    parecord --latency-msec=20 -d e2e.monitor --file-format=wav "$1" &
-    REC_PID=$!
-    sleep 1
-}
-record_stop() {
-    sleep 0.3
-    kill -INT "$REC_PID" 2>/dev/null
-    wait "$REC_PID" 2>/dev/null
-    REC_PID=""
-}
-
-# segments FILE [SOX EFFECT ...]: "start end length" in seconds of every stretch louder than
-# a tenth of the cue's level after the effects; gaps under 30 ms are bridged, and clicks
-# (stretches under 20 ms, where a sound is cut off) are left out.
-segments() {
-    file=$1
-    shift
-    sox "$file" -c 1 -t dat - "$@" 2>/dev/null | awk -v thr=0.05 -v gap=0.03 '
-        /^;/ { next }
-        {
-            t = $1; v = $2 < 0 ? -$2 : $2
-            if (v <= thr) next
-            if (have && t - last >= gap) { put(); have = 0 }
-            if (!have) { s = t; have = 1 }
-            last = t
-        }
-        function put() { if (last - s >= 0.02) printf "%.3f %.3f %.3f\n", s, last, last - s }
-        END { if (have) put() }'
-}
 intro_band() { segments "$1" sinc -500; }
 zump_band() { segments "$1" sinc 1600-2400; }
 alert_band() { segments "$1" sinc 700-1100; }
-
-show() { sed 's/^/    /' <<<"$1" >&2; }
-
-# draw SIZE_BUTTON_Y: picks a size button by its place and runs a cup draw at "Default" speed.
-draw() {
-    e2e_click "$WIN" 515 "$1"
-    sleep 0.3
-    xdotool key --window "$WIN" alt+g
-    e2e_wait_window "[0-9]* Matches created" 30 >/dev/null || e2e_fail "the draw did not end"
-}
 
 # A fresh folder: the history, the two cue files; camera.wav stays missing.
 cd "$E2E_WORK" || exit 1

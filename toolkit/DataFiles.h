@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace toolkit {
+
+// Files a program ships beside its own (a help file, sounds), read the way the program's own
+// files are: the working folder first, so a user's file there always wins, then the folders an
+// installation put under the XDG data folders.
+namespace DataFiles {
+
+// The existing folders `relative` (such as "pairwick/sounds") under the XDG data folders, in
+// QStandardPaths' order: the user's own ($XDG_DATA_HOME) first, then $XDG_DATA_DIRS.
+QStringList Folders(const QString& relative);
+
+// The whole of `name` from the working folder, or else from the first of `folders` that holds
+// it. Names are matched without regard to letter case, and only a readable regular file counts
+// (TextFile::ReadBytes). Throws FileError::Open carrying `name` when none has it.
+QByteArray Read(const QString& name, const QStringList& folders);
+
+}  // namespace DataFiles
+}  // namespace toolkit
