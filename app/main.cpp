@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 
 #include <memory>
 
@@ -6,10 +7,13 @@
 #include "app/genhelp.h"
 #include "toolkit/Application.h"
 #include "toolkit/EditorLauncher.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/FolderLock.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/SignalWatcher.h"
 #include "toolkit/Sound.h"
 #include "toolkit/SystemSoundPlayer.h"
+#include "toolkit/TextFile.h"
 
 int main(int argc, char* argv[]) {
     // The application object and its title.
@@ -19,6 +23,15 @@ int main(int argc, char* argv[]) {
     toolkit::SignalWatcher::Install(&app);
     toolkit::Application::SetTitle(QStringLiteral("         Generator"));
     toolkit::InstallFontSubstitutions();
+
+    // The working folder by its full path, and one program in it, before any file is read.
+    const QString folder = QDir::currentPath();
+    toolkit::TextFile::UseFolder(folder);
+    toolkit::FolderLock lock(folder);
+    if (lock.Take() == toolkit::FolderLock::Result::Busy) {
+        toolkit::ShowErrorBox(nullptr, QString::fromLatin1(toolkit::FolderLock::kBusyMessage));
+        return 1;
+    }
 
     toolkit::SystemSoundPlayer sound;
     toolkit::DesktopEditorLauncher editor;

@@ -22,7 +22,8 @@ bool StartQuietly(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProgram(executable);
     process.setArguments(arguments);
-    process.setWorkingDirectory(QDir::currentPath());
+    process.setWorkingDirectory(TextFile::Folder().isEmpty() ? QDir::currentPath()
+                                                             : TextFile::Folder());
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
