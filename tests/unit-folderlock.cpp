@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QTest>
-
 #include <memory>
 #include <optional>
 

@@ -9,8 +9,8 @@ namespace toolkit {
 
 namespace {
 
-// A line shown cut: the block keeps the whole line, so that reading the memo back gives it
-// whole as long as the user leaves the shown part as it is.
+// A line shown cut: the block keeps the whole line, so that reading the memo back gives the
+// line whole, and an edit of the shown part keeps the part that is not shown after it.
 class CutLine : public QTextBlockUserData {
 public:
     CutLine(QString shown, QString whole) : shown_(std::move(shown)), whole_(std::move(whole)) {}
@@ -43,9 +43,12 @@ void TMemo::ReadBackTyping() const {
     const QTextDocument* doc = document();
     lines.reserve(shownFrom_ + doc->blockCount());
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        // A cut line's unseen rest follows what the block holds, edited or not.
         const auto* cut = static_cast<const CutLine*>(block.userData());
         const QString text = block.text();
-        lines.append(cut != nullptr && text == cut->Shown() ? cut->Whole() : text);
+        lines.append(cut == nullptr         ? text
+                     : text == cut->Shown() ? cut->Whole()
+                                            : text + cut->Whole().mid(cut->Shown().size()));
     }
     // The empty block after the last line end is where the caret waits, not a line.
     if (lines.size() > shownFrom_ && lines.last().isEmpty()) lines.removeLast();
