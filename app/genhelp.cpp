@@ -146,13 +146,14 @@ const QStringList& TForm1::BuiltInText() {
 
 void TForm1::FormCreate(QObject*) {
     // Rich text keeps its formatting; anything else is single-byte text, line by line. Only a
-    // regular file is read: a named pipe would block start-up, a device never end.
-    // What is shown is bounded, so that no file can freeze the window.
+    // regular file is read: a named pipe would block start-up, a device never end. What is
+    // shown is bounded, so that no file can freeze the window.
     const QByteArray bytes = toolkit::TextFile::ReadBytes(QString::fromLatin1(kHelpFile));
     if (toolkit::Rtf::Read(bytes, *RichEdit1->document())) {
         toolkit::ShownText::Bound(*RichEdit1->document());
     } else {
-        RichEdit1->setPlainText(toolkit::ShownText::FromLines(toolkit::TextFile::SplitLines(bytes)));
+        RichEdit1->setPlainText(
+            toolkit::ShownText::FromLines(toolkit::TextFile::SplitLines(bytes)));
     }
 }
 
