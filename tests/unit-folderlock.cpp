@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
+#include <csignal>
 #include <memory>
 #include <optional>
 
@@ -56,6 +58,37 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(work_->filePath(FolderLock::kFileName)));
         FolderLock next(work_->path());
         QCOMPARE(next.Take(), FolderLock::Result::Held);
+    }
+
+    void lockOfAFolderMadeAgainIsLeftToItsNewHolder() {
+        const QString folder = work_->filePath(QStringLiteral("league"));
+        QVERIFY(QDir().mkdir(folder));
+        std::optional<FolderLock> first(folder);
+        QCOMPARE(first->Take(), FolderLock::Result::Held);
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkdir(folder));
+        // Another program starts in the folder made again and holds it.
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            auto* lock = new FolderLock(folder);
+            const char held = lock->Take() == FolderLock::Result::Held ? 'y' : 'n';
+            (void)!::write(ready[1], &held, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char held = 0;
+        QCOMPARE(::read(ready[0], &held, 1), ssize_t(1));
+        QCOMPARE(held, 'y');
+        first.reset();
+        const bool kept = QFile::exists(folder + QLatin1Char('/') + FolderLock::kFileName);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        QVERIFY2(kept, "the first program took away the new holder's lock");
     }
 
     void folderWithoutRoomForALockRunsUnlocked() {

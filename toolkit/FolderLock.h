@@ -3,6 +3,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <memory>
 
 namespace toolkit {
 
@@ -13,7 +14,8 @@ namespace toolkit {
 //
 // The lock is a QLockFile: it names the holder's process, so a lock left by a process that
 // died (killed, crashed) is taken over. It is let go when the object goes, which is on every
-// orderly end of the program.
+// orderly end of the program. A lock file that is no longer ours (the folder was deleted and
+// made again, and another program locked it) is left alone.
 class FolderLock {
 public:
     enum class Result {
@@ -23,6 +25,7 @@ public:
     };
 
     explicit FolderLock(const QString& folder);
+    ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
@@ -33,7 +36,7 @@ public:
     static constexpr auto kBusyMessage = "Pairwick is already running in this folder";
 
 private:
-    QLockFile lock_;
+    std::unique_ptr<QLockFile> lock_;
 };
 
 }  // namespace toolkit
