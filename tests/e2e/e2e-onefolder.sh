@@ -3,7 +3,8 @@
 # One program per folder, with the real program under Xvfb. A second start in a folder where
 # one runs shows the error box and ends, touching no file, and the first saves and ends as
 # usual; a start in another folder is not hindered; a lock left by a killed program does not
-# stop the next start; an orderly end by Escape or by a signal lets the lock go.
+# stop the next start; an orderly end by Escape or by a signal lets the lock go. And the
+# folder is known by its path: deleted and made again while the program runs, it is used again.
 set -u
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
@@ -47,7 +48,7 @@ second=$pid
 box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "the second start showed no error box"
 [ "$(xdotool search --onlyvisible --name '^Pairwick$' | wc -l)" = 1 ] ||
     e2e_fail "the second start opened a main window"
-xdotool key --window "$box" Return
+xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
 wait_until 20 gone "$second" || e2e_fail "the second program did not end after the box"
 wait "$second"
 status=$?
@@ -111,4 +112,30 @@ e2e_wait_exit
 [ ! -e "$LOCK" ] || e2e_fail "the program that took over left the lock behind"
 cmp -s "$E2E_WORK/expected" "$E2E_WORK/lottnum.txt" || e2e_fail "the history changed"
 echo "ok: a killed program's lock was taken over by the next start"
+# 6. The working folder deleted while the program runs: Save fails with the box; made again
+# under the same path, it takes the next Save, and shutdown writes the history there.
+R4_AT="560 465"
+e2e_start
+win=$(e2e_wait_window "Pairwick") || e2e_fail "the window did not appear"
+sleep 0.3
+e2e_click "$win" $R4_AT
+e2e_click "$win" $GENERATE_AT
+wait_until 30 title_is "2 Matches created" || e2e_fail "the cup draw did not finish"
+kept=$(mktemp)
+cp "$E2E_WORK/expected" "$kept"
+rm -rf "$E2E_WORK"
+e2e_click "$win" $SAVE_AT
+box=$(e2e_wait_window "$BOX_TITLE" 20) || e2e_fail "no error box while the folder was gone"
+xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
+gone_box() { [ -z "$(xdotool search --onlyvisible --name "^${BOX_TITLE}\$" 2>/dev/null)" ]; }
+wait_until 10 gone_box || e2e_fail "the error box did not go"
+mkdir "$E2E_WORK"
+e2e_click "$win" $SAVE_AT
+wait_until 10 test -s "$E2E_WORK/Matches.txt" || e2e_fail "Save did not write into the folder made again"
+[ "$(tr -cd '\n' <"$E2E_WORK/Matches.txt" | wc -c)" = 2 ] || e2e_fail "Matches.txt is not two lines"
+xdotool key --window "$win" Escape
+e2e_wait_exit
+cmp -s "$kept" "$E2E_WORK/lottnum.txt" || e2e_fail "shutdown did not write the history into the folder made again"
+rm -f "$kept"
+echo "ok: a working folder deleted and made again took the next Save and the history"
 echo "PASS: one program per folder"
