@@ -89,7 +89,7 @@ until saved; do
     i=$((i + 1))
 done
 cp "$E2E_WORK/lottnum.txt" "$E2E_WORK/expected"
-xdotool key --window "$win" Escape
+xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
 e2e_wait_exit
 cmp -s "$E2E_WORK/expected" "$E2E_WORK/lottnum.txt" || e2e_fail "the saved line did not survive"
 head -c 19 "$E2E_WORK/lottnum.txt" | cmp -s - "$E2E_WORK/before" || e2e_fail "the old line is gone"
@@ -107,7 +107,7 @@ e2e_start
 win=$(e2e_wait_window "Pairwick" 30) || e2e_fail "a stale lock stopped the next start"
 [ -z "$(xdotool search --onlyvisible --name "^${BOX_TITLE}\$" 2>/dev/null)" ] ||
     e2e_fail "a stale lock gave an error box"
-xdotool key --window "$win" Escape
+xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
 e2e_wait_exit
 [ ! -e "$LOCK" ] || e2e_fail "the program that took over left the lock behind"
 cmp -s "$E2E_WORK/expected" "$E2E_WORK/lottnum.txt" || e2e_fail "the history changed"
@@ -133,7 +133,7 @@ mkdir "$E2E_WORK"
 e2e_click "$win" $SAVE_AT
 wait_until 10 test -s "$E2E_WORK/Matches.txt" || e2e_fail "Save did not write into the folder made again"
 [ "$(tr -cd '\n' <"$E2E_WORK/Matches.txt" | wc -c)" = 2 ] || e2e_fail "Matches.txt is not two lines"
-xdotool key --window "$win" Escape
+xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
 e2e_wait_exit
 cmp -s "$kept" "$E2E_WORK/lottnum.txt" || e2e_fail "shutdown did not write the history into the folder made again"
 rm -f "$kept"
