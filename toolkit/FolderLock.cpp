@@ -5,6 +5,14 @@
 
 namespace toolkit {
 
+namespace {
+
+// A lock given up without letting go stays here until the process ends (and stays reachable,
+// so that a leak checker does not count it).
+QLockFile* volatile g_abandoned = nullptr;
+
+}  // namespace
+
 FolderLock::FolderLock(const QString& folder)
     : lock_(std::make_unique<QLockFile>(folder + QLatin1Char('/') + QLatin1String(kFileName))) {
     // Only a dead holder makes a lock stale, never its age: a program may run for weeks.
@@ -19,8 +27,7 @@ FolderLock::~FolderLock() {
         pid != QCoreApplication::applicationPid()) {
         // Letting go would remove the file by its name, whoever it now belongs to; the lock
         // is kept, unused, until the process ends.
-        static QLockFile* abandoned = nullptr;
-        abandoned = lock_.release();
+        g_abandoned = lock_.release();
     }
 }
 
