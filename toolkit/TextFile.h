@@ -26,8 +26,8 @@ namespace TextFile {
 void UseFolder(const QString& absolutePath);
 QString Folder();
 
-// The path under which `name` exists when compared without regard to letter case,
-// or `name` itself when nothing matches.
+// The path under which `name` (a relative name taken in the working folder) exists when
+// compared without regard to letter case, or that path itself when nothing matches.
 QString Resolve(const QString& name);
 
 QStringList SplitLines(const QByteArray& bytes);
