@@ -20,6 +20,7 @@
 #include "toolkit/FileError.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/RtfReader.h"
+#include "toolkit/ShownText.h"
 #include "toolkit/TextFile.h"
 
 namespace {
@@ -148,10 +149,14 @@ const QStringList& TForm1::BuiltInText() {
 void TForm1::FormCreate(QObject*) {
     // The working folder's help.txt, else the one an installation ships. Rich text keeps its
     // formatting; anything else is single-byte text, line by line. Only a regular file is read:
-    // a named pipe would block start-up, a device never end.
+    // a named pipe would block start-up, a device never end. What is shown is bounded, so that
+    // no file can freeze the window.
     const QByteArray bytes = toolkit::DataFiles::Read(app::kHelpFile, app::HelpFolders());
-    if (!toolkit::Rtf::Read(bytes, *RichEdit1->document())) {
-        RichEdit1->setPlainText(toolkit::TextFile::SplitLines(bytes).join(QLatin1Char('\n')));
+    if (toolkit::Rtf::Read(bytes, *RichEdit1->document())) {
+        toolkit::ShownText::Bound(*RichEdit1->document());
+    } else {
+        RichEdit1->setPlainText(
+            toolkit::ShownText::FromLines(toolkit::TextFile::SplitLines(bytes)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 
 #include <memory>
 #include <optional>
@@ -10,9 +11,12 @@
 #include "app/genhelp.h"
 #include "toolkit/Application.h"
 #include "toolkit/EditorLauncher.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/FolderLock.h"
 #include "toolkit/SignalWatcher.h"
 #include "toolkit/SoundPlayer.h"
 #include "toolkit/SystemSoundPlayer.h"
+#include "toolkit/TextFile.h"
 
 int main(int argc, char* argv[]) {
     // --version and --help need no display; without one the program ends with a clear line.
@@ -24,6 +28,15 @@ int main(int argc, char* argv[]) {
     app::SetUpApplication(app);
     // A session's end (SIGTERM, SIGHUP, SIGINT) ends the program as Escape does.
     toolkit::SignalWatcher::Install(&app);
+
+    // The working folder by its full path, and one program in it, before any file is read.
+    const QString folder = QDir::currentPath();
+    toolkit::TextFile::UseFolder(folder);
+    toolkit::FolderLock lock(folder);
+    if (lock.Take() == toolkit::FolderLock::Result::Busy) {
+        toolkit::ShowErrorBox(nullptr, QString::fromLatin1(toolkit::FolderLock::kBusyMessage));
+        return 1;
+    }
 
     // Cues the working folder lacks come from the installation.
     toolkit::SystemSoundPlayer sound(app::SoundFolders());

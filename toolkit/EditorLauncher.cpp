@@ -94,7 +94,8 @@ private:
         process_ = process;
         process->setProgram(program);
         process->setArguments(arguments);
-        process->setWorkingDirectory(QDir::currentPath());
+        process->setWorkingDirectory(TextFile::Folder().isEmpty() ? QDir::currentPath()
+                                                                 : TextFile::Folder());
         process->setStandardInputFile(QProcess::nullDevice());
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());

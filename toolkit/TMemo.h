@@ -11,10 +11,17 @@ namespace toolkit {
 // The lines are the memo's model. The text document on screen is filled from them only
 // while the memo is shown, so a long history hidden outside the window costs nothing to
 // load; what the user types is read back into the lines when they are next asked for.
+// What is shown is bounded (the last kShownLines lines, each up to kShownLineLength
+// characters), so that no file freezes the window; the lines stay whole in the model.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent);
+
+    // Far beyond any history a club keeps (a line a week for centuries), and each costs
+    // a few microseconds to lay out.
+    static constexpr qsizetype kShownLines = 20000;
+    static constexpr qsizetype kShownLineLength = 4096;
 
     QStringList Lines() const;
     void SetLines(const QStringList& lines);
@@ -22,7 +29,7 @@ public:
     void Clear() { SetLines({}); }
     void Add(const QString& line);
 
-    void LoadFromFile(const QString& fileName);  // throws FileError
+    void LoadFromFile(const QString& fileName);      // throws FileError
     void SaveToFile(const QString& fileName) const;  // throws FileError
 
     // Whether the on-screen text holds the lines (for tests of the lazy fill).
@@ -36,8 +43,9 @@ private:
     void ReadBackTyping() const;
 
     mutable QStringList lines_;
+    qsizetype shownFrom_ = 0;     // the first line of lines_ that the document holds
     mutable bool typed_ = false;  // the document holds edits that lines_ lacks
-    bool documentFilled_ = true;   // the document shows lines_ (or lines_ plus typing)
+    bool documentFilled_ = true;  // the document shows lines_ (or lines_ plus typing)
     bool filling_ = false;
 };
 

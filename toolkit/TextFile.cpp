@@ -18,6 +18,8 @@ namespace toolkit::TextFile {
 
 namespace {
 
+QString g_folder;
+
 bool AsciiCaseEqual(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -188,7 +190,14 @@ private:
 
 }  // namespace
 
-QString Resolve(const QString& name) {
+void UseFolder(const QString& absolutePath) { g_folder = absolutePath; }
+
+QString Folder() { return g_folder; }
+
+QString Resolve(const QString& relativeOrFull) {
+    const QString name = g_folder.isEmpty() || QDir::isAbsolutePath(relativeOrFull)
+                             ? relativeOrFull
+                             : g_folder + QLatin1Char('/') + relativeOrFull;
     const QFileInfo info(name);
     if (info.exists()) return name;
     const QDir dir = info.dir();
@@ -224,11 +233,14 @@ QStringList SplitLines(const QByteArray& bytes) {
 QByteArray JoinLines(const QStringList& lines) {
     qsizetype total = 0;
     for (const QString& line : lines) total += line.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(total);
+    // One buffer filled in place: a history of a million lines is written in one pass.
+    // A character outside the single-byte range (typed into a memo) becomes '?'.
+    QByteArray bytes(total, Qt::Uninitialized);
+    char* out = bytes.data();
     for (const QString& line : lines) {
-        bytes.append(line.toLatin1());
-        bytes.append("\r\n", 2);
+        for (const QChar c : line) *out++ = c.unicode() <= 0xFF ? char(c.unicode()) : '?';
+        *out++ = '\r';
+        *out++ = '\n';
     }
     return bytes;
 }

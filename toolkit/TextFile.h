@@ -19,8 +19,15 @@ namespace toolkit {
 // Failures throw FileError carrying the name as the caller spelled it.
 namespace TextFile {
 
-// The path under which `name` exists when compared without regard to letter case,
-// or `name` itself when nothing matches.
+// The working folder, by the full path taken at start-up. Every relative name is resolved
+// against it, not against the process's current folder: a folder deleted and made again
+// under the same path is the one used from the next command on, and a folder that is gone
+// gives the open and create errors. Empty (the default) means the current folder.
+void UseFolder(const QString& absolutePath);
+QString Folder();
+
+// The path under which `name` (a relative name taken in the working folder) exists when
+// compared without regard to letter case, or that path itself when nothing matches.
 QString Resolve(const QString& name);
 
 QStringList SplitLines(const QByteArray& bytes);

@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pairwick's benchmarks of large and hostile files.
+//
+//  - save:  a lottery Save to File with the history in view, by the history's length,
+//           against the file work alone measured in the same run (reading the history's
+//           lines and writing them back, which a Save cannot do without);
+//  - gaps:  the longest gap between two ticks of a 10 ms timer through a whole session
+//           (start-up, Help with Ctrl+End, Lottery, a draw that shows the history, Ctrl+End
+//           in it, Save, shutdown) with each hostile file: a help.txt of 20 MB random bytes,
+//           one of 20 MB without a line break, a history with a 10 MB line, one with
+//           2,000,000 lines; against the timer's own period, in a session with ordinary files.
+//
+// Usage: pairwick_files_bench [--quick] [save] [gaps] (no names: both).
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/LottryU2.h"
+#include "app/genhelp.h"
+#include "toolkit/Application.h"
+#include "toolkit/Fonts.h"
+#include "tests/support/RecordingEditorLauncher.h"
+#include "tests/support/SoundDoubles.h"
+#include "toolkit/TextFile.h"
+
+namespace {
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(name));
+    file.write(bytes);
+}
+
+QByteArray RandomBytes(qsizetype size, quint32 seed, bool lineEnds) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes) {
+        do {
+            c = static_cast<char>(random.bounded(256));
+        } while (!lineEnds && (c == '\r' || c == '\n'));
+    }
+    return bytes;
+}
+
+// The program's two windows in a fresh folder holding `help` and `history`.
+struct Program {
+    QTemporaryDir dir;
+    QString previous = QDir::currentPath();
+    testsupport::RecordingSoundPlayer sound;
+    testsupport::RecordingEditorLauncher editor;
+    std::unique_ptr<TfrmLottery> form;
+    std::unique_ptr<TForm1> help;
+
+    Program(const QByteArray& helpText, const QByteArray& history) {
+        QDir::setCurrent(dir.path());
+        toolkit::TextFile::UseFolder(dir.path());
+        WriteFile(QStringLiteral("help.txt"), helpText);
+        WriteFile(QStringLiteral("lottnum.txt"), history);
+        toolkit::Application::ResetTerminated();
+    }
+    void Create() {
+        form = std::make_unique<TfrmLottery>(sound, editor);
+        help = std::make_unique<TForm1>(form.get());
+        form->SetHelpWindow(help.get());
+        form->show();
+        form->Speeder->SetText(QStringLiteral("Turbo"));
+    }
+    void Shutdown() {
+        if (form) form->SetHelpWindow(nullptr);
+        help.reset();
+        form.reset();
+    }
+    ~Program() {
+        Shutdown();
+        toolkit::TextFile::UseFolder(QString());
+        QDir::setCurrent(previous);
+    }
+};
+
+void BenchSave(int runs) {
+    std::printf("save: a lottery Save with the history in view, by the history's length\n");
+    struct Case {
+        int lines;
+        double goalMs;
+    };
+    for (const Case c : {Case{100000, 50}, Case{1000000, 500}}) {
+        Program program("help\r\n", QByteArray("01 02 03 04 05 06\r\n").repeated(c.lines));
+        program.Create();
+        program.form->lotpick->click();
+        std::vector<double> save, floor;
+        for (int i = 0; i < runs; ++i) {
+            QTest::mouseClick(program.form->button1, Qt::LeftButton);  // the draw
+            QApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            program.form->SaverClick(program.form->Saver);
+            QApplication::processEvents();  // painted with the history in view
+            save.push_back(clock.nsecsElapsed() / 1e6);
+            clock.start();
+            toolkit::TextFile::WriteLines(
+                QStringLiteral("lottnum.txt"),
+                toolkit::TextFile::ReadLines(QStringLiteral("lottnum.txt")));
+            floor.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        const double s = Median(save), f = Median(floor);
+        std::printf(
+            "  %7d lines: Save %8.1f ms (goal < %.0f ms: %s), file work alone %8.1f ms, "
+            "ratio %.2f\n",
+            c.lines, s, c.goalMs, s < c.goalMs ? "met" : "NOT MET", f, s / f);
+    }
+}
+
+// The longest gap of a 10 ms timer through one session, overall and at its worst step.
+struct Gaps {
+    double worstMs = 0;
+    QString worstStep;
+};
+
+Gaps Session(const QByteArray& helpText, const QByteArray& history) {
+    Program program(helpText, history);
+    Gaps gaps;
+    QString step = QStringLiteral("start-up");
+    QElapsedTimer since;
+    since.start();
+    QTimer ticker;
+    ticker.setInterval(10);
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        const double gap = since.nsecsElapsed() / 1e6;
+        since.start();
+        if (gap > gaps.worstMs) {
+            gaps.worstMs = gap;
+            gaps.worstStep = step;
+        }
+    });
+    ticker.start();
+
+    // Each step is its own event, as a user's click or key is.
+    std::vector<std::pair<QString, std::function<void()>>> steps = {
+        {QStringLiteral("start-up"), [&] { program.Create(); }},
+        {QStringLiteral("Help with Ctrl+End"),
+         [&] {
+             QTimer::singleShot(0, program.help.get(), [&] {
+                 QTimer::singleShot(0, program.help.get(), [&] {
+                     step = QStringLiteral("Ctrl+End in the help");
+                     QTest::keyClick(program.help->RichEdit1, Qt::Key_End, Qt::ControlModifier);
+                     QTimer::singleShot(50, program.help.get(), [&] {
+                         step = QStringLiteral("Escape in the help");
+                         QTest::keyClick(program.help->RichEdit1, Qt::Key_Escape);
+                     });
+                 });
+             });
+             QTest::mouseClick(program.form->ColorButton2, Qt::LeftButton);
+         }},
+        {QStringLiteral("Lottery"), [&] { program.form->lotpick->click(); }},
+        {QStringLiteral("the draw"),
+         [&] { QTest::mouseClick(program.form->button1, Qt::LeftButton); }},
+        {QStringLiteral("Ctrl+End in the history"),
+         [&] {
+             program.form->Memo2->setFocus();
+             QTest::keyClick(program.form->Memo2, Qt::Key_End, Qt::ControlModifier);
+         }},
+        {QStringLiteral("Save"), [&] { QTest::mouseClick(program.form->Saver, Qt::LeftButton); }},
+        {QStringLiteral("shutdown"), [&] { program.Shutdown(); }},
+    };
+    QEventLoop loop;
+    size_t next = 0;
+    std::function<void()> runNext = [&] {
+        if (next == steps.size()) {
+            QTimer::singleShot(50, &loop, &QEventLoop::quit);
+            return;
+        }
+        step = steps[next].first;
+        steps[next].second();
+        ++next;
+        QTimer::singleShot(50, &loop, runNext);  // the painting and the idle work in between
+    };
+    QTimer::singleShot(50, &loop, runNext);
+    loop.exec();
+    return gaps;
+}
+
+void BenchGaps(int runs) {
+    std::printf(
+        "gaps: the longest gap of a 10 ms timer through a whole session (goal <= 1000 ms)\n");
+    QByteArray prose = QByteArray("the fixture secretary draws the cup ").repeated(600000);
+    prose.truncate(20 << 20);
+    const QByteArray smallHistory = "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n";
+    struct Case {
+        const char* name;
+        QByteArray help;
+        QByteArray history;
+    };
+    const std::vector<Case> cases = {
+        {"ordinary files (the floor)", "Pairwick help\r\n", smallHistory},
+        {"help.txt of 20 MB random bytes", RandomBytes(20 << 20, 7, true), smallHistory},
+        {"help.txt of 20 MB without a line break", prose, smallHistory},
+        {"history with a 10 MB line", "Pairwick help\r\n",
+         smallHistory + RandomBytes(10 << 20, 11, false) + "\r\n"},
+        {"history of 2,000,000 lines", "Pairwick help\r\n",
+         QByteArray("01 02 03 04 05 06\r\n").repeated(2000000)},
+    };
+    double floor = 0;
+    for (const Case& c : cases) {
+        std::vector<double> worst;
+        QString step;
+        double highest = -1;
+        for (int i = 0; i < runs; ++i) {
+            const Gaps g = Session(c.help, c.history);
+            worst.push_back(g.worstMs);
+            if (g.worstMs > highest) {
+                highest = g.worstMs;
+                step = g.worstStep;
+            }
+        }
+        const double m = Median(worst);
+        if (floor == 0) floor = m;
+        std::printf("  %-40s median %7.1f ms, max %7.1f ms (at %s): %s, ratio to floor %.1f\n",
+                    c.name, m, highest, qPrintable(step), highest <= 1000 ? "met" : "NOT MET",
+                    m / floor);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    toolkit::Application::Initialize(app);
+    toolkit::Application::SetTitle(QStringLiteral("         Generator"));
+    toolkit::InstallFontSubstitutions();
+    QStringList wanted;
+    bool quick = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--quick")) {
+            quick = true;
+        } else {
+            wanted.append(arg);
+        }
+    }
+    auto run = [&](const char* name) {
+        return wanted.isEmpty() || wanted.contains(QLatin1String(name));
+    };
+    if (run("save")) BenchSave(quick ? 3 : 7);
+    if (run("gaps")) BenchGaps(quick ? 1 : 3);
+    return 0;
+}

@@ -1,0 +1,141 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# One program per folder, with the real program under Xvfb. A second start in a folder where
+# one runs shows the error box and ends, touching no file, and the first saves and ends as
+# usual; a start in another folder is not hindered; a lock left by a killed program does not
+# stop the next start; an orderly end by Escape or by a signal lets the lock go. And the
+# folder is known by its path: deleted and made again while the program runs, it is used again.
+set -u
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+
+LOTTERY_AT="390 537"
+GENERATE_AT="385 312"
+SAVE_AT="385 376"
+LOCK="$E2E_WORK/.pairwick.lock"
+BOX_TITLE='         Generator'
+
+wait_until() {
+    limit=$1
+    shift
+    i=0
+    until "$@"; do
+        [ "$i" -ge $((limit * 10)) ] && return 1
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+title_is() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
+gone() { ! kill -0 "$1" 2>/dev/null; }
+# start_in FOLDER: starts another program there; its id is in $pid.
+start_in() {
+    (cd "$1" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM" >/dev/null 2>&1) &
+    pid=$!
+}
+
+printf '01 02 03 04 05 06\r\n' >"$E2E_WORK/lottnum.txt"
+cp "$E2E_WORK/lottnum.txt" "$E2E_WORK/before"
+
+# 1. The first program holds the folder.
+e2e_start
+win=$(e2e_wait_window "Pairwick") || e2e_fail "the first program's window did not appear"
+[ -f "$LOCK" ] || e2e_fail "the first program holds no lock in its folder"
+
+# 2. A second start in the same folder: the error box, no main window, no file touched.
+stamp=$(stat -c '%Y.%y' "$E2E_WORK/lottnum.txt")
+start_in "$E2E_WORK"
+second=$pid
+box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "the second start showed no error box"
+[ "$(xdotool search --onlyvisible --name '^Pairwick$' | wc -l)" = 1 ] ||
+    e2e_fail "the second start opened a main window"
+xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
+wait_until 20 gone "$second" || e2e_fail "the second program did not end after the box"
+wait "$second"
+status=$?
+[ "$status" = 1 ] || e2e_fail "the second program ended with status $status, not 1"
+cmp -s "$E2E_WORK/before" "$E2E_WORK/lottnum.txt" || e2e_fail "the second start changed the history"
+[ "$(stat -c '%Y.%y' "$E2E_WORK/lottnum.txt")" = "$stamp" ] || e2e_fail "the second start wrote the history"
+[ "$(ls -A "$E2E_WORK" | sort | tr '\n' ' ')" = ".pairwick.lock before help.txt lottnum.txt program.log " ] ||
+    e2e_fail "the second start left files: $(ls -A "$E2E_WORK" | tr '\n' ' ')"
+[ -f "$LOCK" ] || e2e_fail "the second start took the first program's lock away"
+echo "ok: a second start in the folder showed the box and ended with status 1, touching nothing"
+
+# 3. A start in another folder runs beside the first.
+other=$(mktemp -d /tmp/pairwick-e2e-other.XXXXXX)
+printf 'help\r\n' >"$other/help.txt"
+: >"$other/lottnum.txt"
+start_in "$other"
+third=$pid
+two_windows() { [ "$(xdotool search --onlyvisible --name '^Pairwick$' | wc -l)" = 2 ]; }
+wait_until 30 two_windows ||
+    e2e_fail "a start in another folder did not open its window"
+kill -TERM "$third"
+wait_until 20 gone "$third" || e2e_fail "the program in the other folder did not end on SIGTERM"
+[ ! -e "$other/.pairwick.lock" ] || e2e_fail "SIGTERM left the lock behind"
+rm -rf "$other"
+echo "ok: a program in another folder ran beside it and let its lock go on SIGTERM"
+
+# 4. The first program, not disturbed, saves a lottery draw and ends by Escape.
+sleep 0.3
+e2e_click "$win" $LOTTERY_AT
+wait_until 10 title_is "Lottery Numbers" || e2e_fail "choosing Lottery did not set the caption"
+e2e_click "$win" $GENERATE_AT
+saved() { [ "$(wc -c <"$E2E_WORK/lottnum.txt")" = 38 ]; }
+i=0
+until saved; do
+    [ "$i" -ge 120 ] && e2e_fail "the lottery draw was never saved"
+    sleep 0.5
+    e2e_click "$win" $SAVE_AT
+    i=$((i + 1))
+done
+cp "$E2E_WORK/lottnum.txt" "$E2E_WORK/expected"
+xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
+e2e_wait_exit
+cmp -s "$E2E_WORK/expected" "$E2E_WORK/lottnum.txt" || e2e_fail "the saved line did not survive"
+head -c 19 "$E2E_WORK/lottnum.txt" | cmp -s - "$E2E_WORK/before" || e2e_fail "the old line is gone"
+[ ! -e "$LOCK" ] || e2e_fail "Escape left the lock behind"
+echo "ok: the first program saved '$(tail -c 19 "$E2E_WORK/lottnum.txt" | head -c 17)' and let the lock go"
+
+# 5. A program killed outright leaves its lock; the next start takes it over.
+e2e_start
+win=$(e2e_wait_window "Pairwick") || e2e_fail "the window did not appear"
+kill -KILL "$E2E_APP_PID"
+wait "$E2E_APP_PID" 2>/dev/null
+E2E_APP_PID=""
+[ -f "$LOCK" ] || e2e_fail "the killed program left no lock to take over"
+e2e_start
+win=$(e2e_wait_window "Pairwick" 30) || e2e_fail "a stale lock stopped the next start"
+[ -z "$(xdotool search --onlyvisible --name "^${BOX_TITLE}\$" 2>/dev/null)" ] ||
+    e2e_fail "a stale lock gave an error box"
+xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
+e2e_wait_exit
+[ ! -e "$LOCK" ] || e2e_fail "the program that took over left the lock behind"
+cmp -s "$E2E_WORK/expected" "$E2E_WORK/lottnum.txt" || e2e_fail "the history changed"
+echo "ok: a killed program's lock was taken over by the next start"
+# 6. The working folder deleted while the program runs: Save fails with the box; made again
+# under the same path, it takes the next Save, and shutdown writes the history there.
+R4_AT="560 465"
+e2e_start
+win=$(e2e_wait_window "Pairwick") || e2e_fail "the window did not appear"
+sleep 0.3
+e2e_click "$win" $R4_AT
+e2e_click "$win" $GENERATE_AT
+wait_until 30 title_is "2 Matches created" || e2e_fail "the cup draw did not finish"
+kept=$(mktemp)
+cp "$E2E_WORK/expected" "$kept"
+rm -rf "$E2E_WORK"
+e2e_click "$win" $SAVE_AT
+box=$(e2e_wait_window "$BOX_TITLE" 20) || e2e_fail "no error box while the folder was gone"
+xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
+gone_box() { [ -z "$(xdotool search --onlyvisible --name "^${BOX_TITLE}\$" 2>/dev/null)" ]; }
+wait_until 10 gone_box || e2e_fail "the error box did not go"
+mkdir "$E2E_WORK"
+e2e_click "$win" $SAVE_AT
+wait_until 10 test -s "$E2E_WORK/Matches.txt" || e2e_fail "Save did not write into the folder made again"
+[ "$(tr -cd '\n' <"$E2E_WORK/Matches.txt" | wc -c)" = 2 ] || e2e_fail "Matches.txt is not two lines"
+xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
+e2e_wait_exit
+cmp -s "$kept" "$E2E_WORK/lottnum.txt" || e2e_fail "shutdown did not write the history into the folder made again"
+rm -f "$kept"
+echo "ok: a working folder deleted and made again took the next Save and the history"
+echo "PASS: one program per folder"
