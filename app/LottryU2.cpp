@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QScreen>
 
+#include "app/Accessibility.h"
 #include "app/Design.h"
 #include "toolkit/Application.h"
 #include "toolkit/ErrorBox.h"
@@ -164,6 +165,7 @@ TfrmLottery::TfrmLottery(toolkit::SoundPlayer& sound, toolkit::EditorLauncher& e
 
     BuildFromDesign();
     BindHandlers();
+    DescribeForAssistiveTechnology(*this);
     Guarded([this] { FormCreate(this); });
 }
 
