@@ -208,12 +208,20 @@ speed_text = [n for n in walk(speed[0]) if n.getRole() == pyatspi.ROLE_TEXT][0]
 speed_text.queryEditableText().setTextContents("Turbo")
 wait_for("the speed Turbo", lambda: speed[0].name == "Turbo")
 
-announced = []
+announced = []  # the window's new names
+slot_changes = set()  # the new names of labels
 
 
 def on_name_change(event):
+    # The event carries its object; its name is read back as the event arrives.
+    try:
+        name = event.source.name
+    except Exception:
+        return
     if event.source == frame:
-        announced.append(event.source.name)
+        announced.append(name)
+    elif name.startswith("Slot "):
+        slot_changes.add(name)
 
 
 pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
@@ -238,7 +246,8 @@ if frame.name != "2 Matches created":
     fail(f"the window reads {frame.name!r} after the draw, not '2 Matches created'")
 if "2 Matches created" not in announced:
     fail(f"the status was not announced; name changes seen: {announced}")
-ok(f"status read and announced: {frame.name!r} (window name changes: {announced})")
+else:
+    ok(f"status read and announced: {frame.name!r} (window name changes: {announced})")
 
 nodes = list(walk(frame))
 slot_names = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Slot ")]
@@ -254,6 +263,11 @@ if sorted(drawn) != [1, 2, 3, 4]:
 if slot_names[4:] != [f"Slot {k}: empty" for k in range(5, 129)]:
     fail("a slot past the fourth is not empty after a 4-number draw")
 ok(f"the four slots read back: {drawn}")
+told = [f"Slot {k}: {n}" for k, n in enumerate(drawn, 1)]
+if not set(told) <= slot_changes:
+    fail(f"the slots' new names were not all told: {sorted(set(told) - slot_changes)}")
+else:
+    ok(f"each slot told its new name: {told}")
 memo = one(pyatspi.ROLE_TEXT, "Match list")
 if memo is not None and len(drawn) == 4:
     text = memo.queryText()
