@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessible>
 #include <QString>
 
+class QAccessibleInterface;
+class QObject;
 class QWidget;
 
 namespace toolkit {
