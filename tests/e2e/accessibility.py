@@ -33,9 +33,14 @@ def finish(code):
     if app is not None and app.poll() is None:
         app.send_signal(signal.SIGTERM)  # ends the program as Escape does
         try:
-            app.wait(10)
+            app.wait(20)
         except subprocess.TimeoutExpired:
             app.kill()
+            app.wait()
+        # A clean end, also for a checking build (a sanitizer's finding ends it otherwise).
+        if app.returncode != 0:
+            print(f"FAIL: the program ended with {app.returncode}", file=sys.stderr)
+            code = 1
     sys.exit(code)
 
 
