@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "app/LottryU2.h"
+#include "app/genhelp.h"
 #include "toolkit/Accessible.h"
 
 namespace {
@@ -78,4 +79,9 @@ void DescribeForAssistiveTechnology(TfrmLottery& form) {
     // The window's caption is its status ("64 Matches created"): its name follows it.
     QObject::connect(&form, &QWidget::windowTitleChanged, &form,
                      [&form] { toolkit::AnnounceNameChange(&form); });
+}
+
+void DescribeForAssistiveTechnology(TForm1& help) {
+    help.setAccessibleName(QStringLiteral("Help"));
+    help.RichEdit1->setAccessibleName(QStringLiteral("Help text"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class TForm1;
 class TfrmLottery;
 
 // Gives the window's controls the names a screen reader speaks (the slots by their place, the
@@ -8,3 +9,6 @@ class TfrmLottery;
 // accessibility tree what no one can see or reach, and announces the window's status when its
 // caption changes. Run once, after the window is built; nothing drawn changes.
 void DescribeForAssistiveTechnology(TfrmLottery& form);
+
+// Names the help window and its text for a screen reader; its caption is blank.
+void DescribeForAssistiveTechnology(TForm1& help);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "app/genhelp.h"
 
 using namespace testsupport;
 
@@ -238,6 +239,18 @@ private Q_SLOTS:
                  QList<QObject*>{captionObject});
         QCOMPARE(objects(Iface(captionObject)->relations(QAccessible::Labelled)),
                  QList<QObject*>{listObject});
+    }
+
+    // The help window's caption is blank; it and its text are named for what they are.
+    void helpWindowNamed() {
+        Window w;
+        QVERIFY(w.help);
+        QAccessibleInterface* window = Iface(w.help.get());
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Help"));
+        QCOMPARE(w.help->windowTitle(), QString(12, QLatin1Char(' ')));
+        QAccessibleInterface* text = Iface(w.help->RichEdit1);
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Help text"));
+        QCOMPARE(text->parent()->object(), w.help.get());
     }
 
     // A draw ends with its status in the window's caption, and the window's name follows.
