@@ -108,8 +108,7 @@ def named(role, name, within=None):
 def one(role, name, within=None):
     found = named(role, name, within)
     if len(found) != 1:
-        fail(f"{len(found)} objects with role {pyatspi.Accessible.getRoleName(found[0]) if found else role} "
-             f"named {name!r}, not one")
+        fail(f"{len(found)} objects of role {role} named {name!r}, not one")
         return None
     return found[0]
 
