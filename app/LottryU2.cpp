@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "app/Accessibility.h"
 #include "app/Common.h"
 #include "app/Design.h"
 #include "toolkit/AccessKeys.h"
@@ -38,6 +39,7 @@ TfrmLottery::TfrmLottery(toolkit::SoundPlayer& sound, toolkit::EditorLauncher& e
 
     BuildFromDesign();
     BindHandlers();
+    DescribeForAssistiveTechnology(*this);
     Guarded([this] { FormCreate(this); });
 }
 

@@ -1,6 +1,8 @@
 #include "app/Common.h"
 #include "app/genhelp.h"
 
+#include "app/Accessibility.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -92,6 +94,7 @@ TForm1::TForm1(QWidget* parent)
     Close1 = mwpop->addAction(QStringLiteral("Close"));
     Close1->setObjectName(QStringLiteral("Close1"));
     connect(mwpop, &QMenu::aboutToShow, this, [this] { mwpopPopup(mwpop); });
+    DescribeForAssistiveTechnology(*this);
 
     // The handler boundary of creation: a missing help file is reported and the built-in
     // text stays.

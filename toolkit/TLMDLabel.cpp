@@ -14,6 +14,12 @@ void TLMDLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     FitToText();
     update();
+    if (accessibleName().isEmpty()) AnnounceNameChange(this);
+}
+
+void TLMDLabel::SetSpokenPlace(const QString& place, const QString& emptyCaption) {
+    spoken_ = {place, emptyCaption};
+    AnnounceNameChange(this);
 }
 
 void TLMDLabel::SetAutoSize(bool autoSize) {

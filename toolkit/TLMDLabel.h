@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "toolkit/Accessible.h"
+
 namespace toolkit {
 
 // A label with 3-D text: raised or sunken by a depth in light and shadow colours, drawn at a
@@ -38,6 +40,10 @@ public:
     // Whether the label sizes itself to its text (unturned labels only).
     void SetAutoSize(bool autoSize);
     bool AutoSize() const { return autoSize_; }
+    // What a screen reader calls the label: its caption, or "place: caption" once a place is
+    // given ("Number display: 17", "Number display: empty").
+    void SetSpokenPlace(const QString& place, const QString& emptyCaption);
+    QString SpokenName() const { return spoken_.NameFor(caption_); }
     // The angle at which `degrees` is drawn: 0 … 359 (450 draws as 90).
     static int DrawnAngle(int degrees);
 
@@ -65,6 +71,7 @@ private:
     QColor color_{Qt::lightGray};
     bool pressed_ = false;
     bool autoSize_ = false;
+    SpokenPlace spoken_;
     void FitToText();
 };
 

@@ -93,6 +93,11 @@ void TLabel::SetAutoSize(bool autoSize) {
     FitToText();
 }
 
+void TLabel::SetSpokenPlace(const QString& place, const QString& emptyCaption) {
+    spoken_ = {place, emptyCaption};
+    AnnounceNameChange(this);
+}
+
 void TLabel::FitToText() {
     if (autoSize_) resize(sizeHint());
 }

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QLabel>
 
+#include "toolkit/Accessible.h"
+
 namespace toolkit {
 
 // A plain text label: caption, font (name, size in points, style, colour), background
@@ -33,6 +35,11 @@ public:
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
 
+    // What a screen reader calls the label: its caption, or "place: caption" ("Slot 17: 102",
+    // "Slot 17: empty" while the caption is `emptyCaption`) once a place is given.
+    void SetSpokenPlace(const QString& place, const QString& emptyCaption);
+    QString SpokenName() const { return spoken_.NameFor(text()); }
+
 Q_SIGNALS:
     void Click();
     void DblClick();
@@ -52,6 +59,7 @@ private:
     bool filled_ = false;  // the background is painted
     bool autoSize_ = false;
     bool pressed_ = false;
+    SpokenPlace spoken_;
 };
 
 }  // namespace toolkit

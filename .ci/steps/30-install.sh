@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs Pairwick into a throw-away prefix, validates the menu entry and the AppStream
-# metadata, then builds the Debian package and shows what it holds and what it depends on.
-# Any error, and any warning of the two validators, fails the step.
+# metadata, then builds the Debian package, shows what it holds and what it depends on, and
+# runs lintian on it. Any error, and any warning of the validators or of lintian, fails the step.
 set -eu
 cd "$(dirname "$0")/../.."
 ./scripts/install-deps
@@ -55,9 +55,21 @@ report="$(desktop-file-validate --no-hints "$desktop" 2>&1)" || {
     fail "desktop entry has warnings"
 }
 
-echo "-- appstreamcli validate"
-appstreamcli validate --no-net --strict "$metainfo"
-appstreamcli validate-tree --no-net --strict "$prefix"
+# appstreamcli, pedantic, with its output shown. Every finding fails the step but two: the
+# capital letter of the reverse-DNS id, which stays as it is published, and the <developer>
+# tag of AppStream 1.0, which Debian 12's AppStream 0.16 does not yet know.
+appstream() {
+    echo "-- appstreamcli $*"
+    report="$(appstreamcli "$@" --no-net --pedantic 2>&1)" || true
+    echo "$report"
+    unexpected="$(echo "$report" | grep -E '^[EWIP]: ' |
+        grep -v -e '^P: [^ ]*: cid-contains-uppercase-letter ' -e '^I: [^ ]*: unknown-tag developer$' ||
+        true)"
+    [ -z "$unexpected" ] || fail "appstreamcli $1: $unexpected"
+    echo "$report" | grep -q "^✔\|^✘" || fail "appstreamcli $1 gave no verdict"
+}
+appstream validate "$metainfo"
+appstream validate-tree "$prefix"
 
 echo "-- cpack (DEB)"
 (cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null)
@@ -71,6 +83,7 @@ dpkg-deb -c "$deb"
 echo "-- package checks"
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 for path in ./usr/bin/pairwick ./usr/share/applications/pairwick.desktop \
+    ./usr/share/doc/pairwick/copyright ./usr/share/doc/pairwick/changelog.gz \
     ./usr/share/metainfo/io.github.pairwick.Pairwick.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/pairwick.svg \
     ./usr/share/icons/hicolor/48x48/apps/pairwick.png; do
@@ -85,6 +98,14 @@ done
 for field in Maintainer Homepage Section Description; do
     [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland" ] ||
+    fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
+
+# lintian: no error and no warning; its information notes are shown as well.
+echo "-- lintian"
+lintian --info --display-info --fail-on error,warning "$deb" 2>&1 ||
+    fail "lintian found errors or warnings in $(basename "$deb")"
+echo "lintian: no errors, no warnings"
 mkdir -p "$build/packages"
 cp "$deb" "$build/packages/"
 echo "30-install: $(basename "$deb") is in $build/packages"

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include "app/LottryU2.h"
+#include "app/genhelp.h"
+#include "toolkit/Accessible.h"
+
+namespace {
+
+// The main window leaves out the covered labels lying under its main page.
+QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TfrmLottery") && object != nullptr && object->isWidgetType())
+        return toolkit::NewWindowAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void InstallWindowFactory() {
+    QAccessible::installFactory(WindowFactory);
+}
+
+// A caption as spoken: without its access-key marker and the blanks that align it.
+QString Spoken(const QString& caption) {
+    QString text = caption;
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text.simplified();
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallWindowFactory)
+
+void DescribeForAssistiveTechnology(TfrmLottery& form) {
+    for (int k = 1; k <= TfrmLottery::kSlotCount; ++k)
+        form.lblNo[k]->SetSpokenPlace(QStringLiteral("Slot %1").arg(k), QStringLiteral("0"));
+    for (int i = 1; i <= 6; ++i) {
+        form.lott[i]->SetSpokenPlace(QStringLiteral("Lottery number %1").arg(i),
+                                     QStringLiteral("0"));
+    }
+    for (int i = 1; i <= TfrmLottery::kFixtureSlotCount; ++i)
+        form.L[i]->SetSpokenPlace(QStringLiteral("Fixture slot %1").arg(i), QStringLiteral("00"));
+    form.LMDLabel2->SetSpokenPlace(QStringLiteral("Number display"), QString());
+
+    form.Memo1->setAccessibleName(QStringLiteral("Match list"));
+    form.Memo2->setAccessibleName(QStringLiteral("Lottery history"));
+    form.Fixmem->setAccessibleName(QStringLiteral("Notice board"));
+    form.Speeder->setAccessibleName(QStringLiteral("Speed"));
+    form.Teams->setAccessibleName(QStringLiteral("Teams"));
+    form.Weeksbox->setAccessibleName(QStringLiteral("Week"));
+    // The captions over the two lists label them; neither caption has an access key, so the
+    // buddy adds no shortcut.
+    form.Label[11]->setBuddy(form.Teams);
+    form.Label[12]->setBuddy(form.Weeksbox);
+    form.fixpanel->setAccessibleName(QStringLiteral("Fixtures page"));
+
+    // The size buttons and the Sound box keep their captions, which never change.
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(form.R128), static_cast<QAbstractButton*>(form.R64),
+          static_cast<QAbstractButton*>(form.R32), static_cast<QAbstractButton*>(form.R16),
+          static_cast<QAbstractButton*>(form.R8), static_cast<QAbstractButton*>(form.R4),
+          static_cast<QAbstractButton*>(form.lotpick),
+          static_cast<QAbstractButton*>(form.CheckBox1)}) {
+        button->setAccessibleName(Spoken(button->text()));
+    }
+
+    // No one sees or reaches these: the cancel button lies outside the window (Escape presses
+    // it), the stand-in and the cover stay hidden, and the ten labels and the shadow label lie
+    // under the main page.
+    toolkit::KeepOutOfAccessibility(form.Button2);
+    toolkit::KeepOutOfAccessibility(form.fooler);
+    toolkit::KeepOutOfAccessibility(form.hider);
+    for (int i = 1; i <= 10; ++i) toolkit::KeepOutOfAccessibility(form.Label[i]);
+    toolkit::KeepOutOfAccessibility(form.RxLabel1);
+
+    // The window's caption is its status ("64 Matches created"): its name follows it.
+    QObject::connect(&form, &QWidget::windowTitleChanged, &form,
+                     [&form] { toolkit::AnnounceNameChange(&form); });
+}
+
+void DescribeForAssistiveTechnology(TForm1& help) {
+    help.setAccessibleName(QStringLiteral("Help"));
+    help.RichEdit1->setAccessibleName(QStringLiteral("Help text"));
+}
