@@ -33,7 +33,8 @@ and keeps their history, and lists the weekly pairings of a round-robin
 league of 8 to 16 teams on a notice board for printing.
 
 It keeps its results in plain text files in the folder it is started in;
-started from the desktop menu, that is the home folder.")
+started from the desktop menu, that is the folder Pairwick in the user's
+documents folder.")
 # The program is stripped; its debug symbols stay out of the package.
 set(CPACK_STRIP_FILES ON)
 

@@ -11,5 +11,8 @@ e2e_skip_unless dbus-run-session
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 0; }
 e2e_init "$1"
 printf '03 11 17 25 38 44\r\n' >"$E2E_WORK/lottnum.txt"
+# The AT-SPI bus launcher needs the system's settings schemas, which the hermetic set-up hides
+# with the rest of the system's data folders.
+export GSETTINGS_SCHEMA_DIR=/usr/share/glib-2.0/schemas
 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/accessibility.py" "$E2E_PROGRAM" "$E2E_WORK" ||
     e2e_fail "the accessibility checks failed (program log: $E2E_WORK/program.log)"
