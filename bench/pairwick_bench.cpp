@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pairwick's benchmarks: how fast a Turbo draw, how true the pacing, how light the start.
 //
 // Every figure is the median of several runs with its spread, and each is set against a floor

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks on the offscreen platform and under Xvfb (xcb). Pass --quick for a
 # shorter run (no 29-second Default draw, fewer repetitions). The program is
 # build/pairwick_bench unless PAIRWICK_BENCH_PROGRAM names another.

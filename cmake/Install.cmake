@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Pairwick as a desktop program, and its Debian package.
 #
 #   cmake --install build --prefix P    P/bin/pairwick and its menu launcher P/bin/pairwick-menu,

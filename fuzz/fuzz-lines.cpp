@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line reader on any bytes: it never fails, and what it gives back is exactly the input.
 //  - No line holds a line end; every other byte is kept, in order, as one character.
 //  - There is one line per line end (CR LF, LF or a lone CR), plus one for a last line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window's RTF reader on any bytes: no crash, no hang, no memory error, and the
 // promises of its interface hold.
 //  - It reads exactly what starts with "{\rtf" after white space, and says so.

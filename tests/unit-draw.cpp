@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw's rules that need no window: spin characters, speed tables, match line, status
 // text, two-digit lottery captions and the caption sort.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The league schedule tables, the row operations and the texts of the fixtures page,
 // without a window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real editor launcher, with stand-in openers first on PATH.
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader of the help file: text and formatting of small documents, documents that are
 // not RTF, and hostile documents that must finish with bounded output.
 

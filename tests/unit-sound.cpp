@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave player: which file a cue plays, cut-off and dropped loops, the alert sound for a file
 // that cannot be played, silence without a device; and the SDL output against SDL's disk driver
 // (which writes what the device would hear to a file) and against a missing sound server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broken and hostile files: what is read from disk gives a clear result and never harms the
 // program, and a write never replaces what is not a text file of ours.
 

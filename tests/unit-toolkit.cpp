@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text-file layer and the memo: line ends, letter case of names, bytes, atomic replacement.
 
 #include <QDir>

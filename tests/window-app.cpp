@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from start-up to shutdown: its design, the state at the first idle moment,
 // Exit and Escape, and the failures of the history file.
 

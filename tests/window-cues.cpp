@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound cues of every command on the real window: the exact requests each command makes
 // of the player, in order, with the Sound box ticked and unticked, and without a wave output
 // device. Unticked, nothing is requested but the stop at the end of a draw.

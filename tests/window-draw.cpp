@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generate on the real window: cup draws and the lottery, the spin and its speed text,
 // a second activation during and after a draw, a quit during a draw, and the size group with
 // the history file it writes and erases.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fairness of the draw, measured on the real Generate command with a fixed seed: every order
 // of four numbers, and every number in every lottery source slot, comes up about equally
 // often. A chi-square statistic at significance 0.001 decides "about equally"; the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixtures page on the real window: opening and closing it, the two lists, Clear, Help,
 // Generate, Week One, Print and Next Week, with the sound cues they request.
 

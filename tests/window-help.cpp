@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: its content (built-in, plain help.txt, RTF help.txt, the one an installation
 // ships under the XDG data folders), its place and look,
 // the modal showing that holds the command that asked for it, and its ways of closing.

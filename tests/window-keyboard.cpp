@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard of the main window: the focus orders of both pages, access keys with Alt and
 // alone, Escape and the cancel button, Escape in the help window.
 

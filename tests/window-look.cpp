@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of the main window: hints, fonts, captions within their places, the textures, the
 // bevels, the 3-D effect labels and the picture and shadow buttons, checked on the pixels the
 // real controls draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save to File, Print File, the file label and Clear on the real main window.
 
 #include <sys/resource.h>

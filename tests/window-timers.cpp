@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden title label and its two timers, with the ticks driven directly: the angle and
 // colour sequence of Timer1, the climb of Timer2 and the window caption that follows it.
 

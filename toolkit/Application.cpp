@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Application.h"
 #include "toolkit/HintClock.h"
 #include "toolkit/WindowCaption.h"

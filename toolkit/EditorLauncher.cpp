@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/EditorLauncher.h"
 
 #include <fcntl.h>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The library, the program and every suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the whole suite run on that build, end-to-end scripts included.
 set -e

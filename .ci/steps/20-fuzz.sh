@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The readers of files from disk under libFuzzer, each for a bounded time (FUZZ_SECONDS, 60 by
 # default), from the seed inputs committed in fuzz/corpus/. A crash, a hang, a memory error, a
 # broken promise of the reader, or an input slower than SLOW_SECONDS (5 by default: the largest

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Pairwick into a throw-away prefix, validates the menu entry and the AppStream
 # metadata, then builds the Debian package, shows what it holds and what it depends on, and
 # runs lintian on it. Any error, and any warning of the validators or of lintian, fails the step.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fault injection: the real program is killed with SIGKILL at random moments, hundreds of times,
 # many of them in the middle of writing the history. Afterwards the history file is always one
 # of the two complete versions, the one before the write or the one after, never a part of one

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The draw–save–print–clear cycle of the real program under Xvfb, as a user works it: three
 # 4-number cup draws, each saved to Matches.txt, opened in the editor and cleared; then a
 # lottery draw saved to the history; Escape keeps the history. The editor is a stand-in

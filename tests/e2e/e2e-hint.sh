@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hint of Generate under a real X server: the pointer comes to rest on the button, its
 # hint is up within 100 ms and is taken down again 2.5 s later, never sooner (a busy machine may
 # only make it later).

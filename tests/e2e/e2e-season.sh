@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole season of a sixteen-team league, as the fixture secretary works it under Xvfb:
 # Weekly, "16" in Teams, "Week01", Generate, Week One, Print, then Next Week for each of the
 # weeks 2 … 15 with a Print after each, and the printed Fixtures.txt checked at the end:

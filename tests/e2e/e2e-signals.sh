@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The signals a desktop sends when a session ends (SIGTERM, SIGHUP, SIGINT) end the real program
 # in order, as Escape does: the history memo's lines are on disk afterwards, and a second signal
 # during that shutdown does not cut it short. Runs on the offscreen platform: no X needed.

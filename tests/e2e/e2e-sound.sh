@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sound cues as a listener hears them. A private PulseAudio server with a null sink takes
 # the program's sound; its monitor is recorded with parecord and the recording is read back
 # with sox. Each cue is a tone of its own pitch, so a band filter picks out one cue:

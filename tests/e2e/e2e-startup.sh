@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and Escape of the real program under Xvfb, as a user meets them: the first run
 # in an empty folder shows the open error of the missing history, and Escape leaves an empty
 # history behind; a run in a folder with a history shows no box and keeps it as it was.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers of the end-to-end suites: a private X server, the program in a fresh folder,
 # and the window found as a user would find it. Source it; call e2e_init first.
 
