@@ -1,7 +1,12 @@
 #include "toolkit/TLabel.h"
 
+#include <QCache>
 #include <QMouseEvent>
+#include <QBackingStore>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <memory>
 
 #include "toolkit/Fonts.h"
 
@@ -50,10 +55,97 @@ void TLabel::ApplyBackground() {
     // or geometry change of any of them; with 150 filled labels on the main page that rebuild
     // cost more than all the drawing of a draw.
     filled_ = !transparent_ && color_.alpha() > 0;
+    // A label filled with an opaque colour covers its whole rect, so Qt need not paint what
+    // lies below it (on the main page the texture) whenever its caption changes: a spin step
+    // paints the slot alone.
+    opaque_ = filled_ && color_.alpha() == 255;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque_);
     update();
 }
 
+namespace {
+
+// Everything the face of a plain label depends on.
+struct FaceKey {
+    QSize size;
+    QRgb fill;
+    QRgb text;
+    int group;
+    int alignment;
+    int format;
+    QFont font;
+    QString caption;
+    bool operator==(const FaceKey&) const = default;
+};
+
+size_t qHash(const FaceKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.size.width(), key.size.height(), key.fill, key.text, key.group,
+                      key.alignment, key.format, key.font, key.caption);
+}
+
+// The faces of opaque labels, shared by every label: a spin step shows one of three
+// characters in a slot of one look, so its paint is one copy of a face painted before.
+QCache<FaceKey, QImage>& Faces() {
+    static QCache<FaceKey, QImage> faces(256);
+    return faces;
+}
+
+}  // namespace
+
+void TLabel::PaintFace(QPaintEvent* event) {
+    // The face is painted in the format of the surface it is copied to, so that the copy is
+    // exact.
+    QImage::Format format = QImage::Format_RGB32;
+    if (QBackingStore* store = backingStore()) {
+        const QPaintDevice* device = store->paintDevice();
+        if (device && device->devType() == QInternal::Image) {
+            format = static_cast<const QImage*>(device)->format();
+        }
+    }
+    // The text colour as the style reads it: of the disabled, inactive or active group.
+    const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
+                                       : !isActiveWindow() ? QPalette::Inactive
+                                                           : QPalette::Active;
+    const FaceKey key{size(),        color_.rgba(), palette().color(group, foregroundRole()).rgba(),
+                      int(group),    int(alignment()), int(format),
+                      font(),        text()};
+    const QImage* face = Faces().object(key);
+    if (face == nullptr) {
+        // Painted as the plain label paints itself: its background, then its caption by the
+        // style within its rect, aligned, in its text colour.
+        auto image = std::make_unique<QImage>(size(), format);
+        image->fill(color_);
+        QPainter painter(image.get());
+        painter.setFont(font());
+        QStyleOption option;
+        option.initFrom(this);
+        const Qt::LayoutDirection direction =
+            text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags = int(QStyle::visualAlignment(direction, alignment())) |
+                          (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                        : Qt::TextForceRightToLeft);
+        style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(),
+                              text(), foregroundRole());
+        painter.end();
+        face = image.get();
+        Faces().insert(key, image.release());
+    }
+    QPainter painter(this);
+    const QRect exposed = event->rect();
+    painter.drawImage(exposed.topLeft(), *face, exposed);
+}
+
 void TLabel::paintEvent(QPaintEvent* event) {
+    // A plain label in an opaque colour looks the same whenever its caption and look are the
+    // same: it is painted once and copied after.
+    // (Only the simplest labels: no frame, margin or indent, no picture, no access key, and a
+    // font sized in pixels, which reads the same on any surface.)
+    if (opaque_ && frameShape() == QFrame::NoFrame && margin() == 0 && indent() < 0 &&
+        pixmap().isNull() && !text().contains(QLatin1Char('&')) && font().pixelSize() > 0 &&
+        !wordWrap()) {
+        PaintFace(event);
+        return;
+    }
     if (filled_) {
         QPainter painter(this);
         painter.fillRect(rect(), color_);
