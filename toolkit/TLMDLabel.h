@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QGlyphRun>
+#include <QList>
 #include <QPoint>
 #include <QWidget>
 
@@ -65,7 +67,12 @@ private:
     QColor color_{Qt::lightGray};
     bool pressed_ = false;
     bool autoSize_ = false;
+    // The caption's glyphs with their places from the baseline's start: laid out once per
+    // caption and font, and drawn once for every layer of the 3-D text.
+    QList<QGlyphRun> glyphs_;
+    bool glyphsValid_ = false;
     void FitToText();
+    const QList<QGlyphRun>& Glyphs();
 };
 
 // A label whose text casts a shadow.
