@@ -118,11 +118,11 @@ void TShape::SetLook(Kind kind, const QColor& fill, const QColor& pen, int penWi
     fill_ = fill;
     pen_ = pen;
     penWidth_ = penWidth;
-    drawn_ = QImage();
     update();
 }
 
-void TShape::PaintShape(QPainter& painter) const {
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, kind_ == Kind::RoundRect);
     painter.setBrush(fill_);
     painter.setPen(QPen(pen_, penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -135,28 +135,6 @@ void TShape::PaintShape(QPainter& painter) const {
     } else {
         painter.drawRect(r);
     }
-}
-
-void TShape::paintEvent(QPaintEvent* event) {
-    // The number display lies over a rectangle, which repaints under it with every number.
-    // A rectangle in opaque colours has no partly covered pixels, so it is painted once, at
-    // its size, and the exposed part copied after; what it does not
-    // cover stays clear. Rounded shapes blend their edges with what lies below and are
-    // painted afresh.
-    const bool copied = kind_ == Kind::Rectangle && fill_.alpha() == 255 && pen_.alpha() == 255;
-    QPainter painter(this);
-    if (!copied) {
-        PaintShape(painter);
-        return;
-    }
-    if (drawn_.size() != size()) {
-        drawn_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        drawn_.fill(Qt::transparent);
-        QPainter shape(&drawn_);
-        PaintShape(shape);
-    }
-    const QRect exposed = event->rect();
-    painter.drawImage(exposed.topLeft(), drawn_, exposed);
 }
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}

@@ -49,13 +49,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintShape(QPainter& painter) const;
-
     Kind kind_ = Kind::Rectangle;
     QColor fill_{Qt::white};
     QColor pen_{Qt::black};
     int penWidth_ = 1;
-    QImage drawn_;  // a rectangle as painted at the item's size
 };
 
 // A picture stretched over the item.

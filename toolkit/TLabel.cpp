@@ -2,7 +2,7 @@
 
 #include <QCache>
 #include <QMouseEvent>
-#include <QBackingStore>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -84,23 +84,26 @@ size_t qHash(const FaceKey& key, size_t seed = 0) {
 }
 
 // The faces of opaque labels, shared by every label: a spin step shows one of three
-// characters in a slot of one look, so its paint is one copy of a face painted before.
+// characters in a slot of one look, so its paint is one copy of a face painted before. The
+// cache is bounded in bytes (a slot's face is about 2 KiB) and drops the least recently
+// painted faces first, so the first paint of the whole window keeps no more than this.
+constexpr qsizetype kFaceCacheBytes = 64 * 1024;
+
 QCache<FaceKey, QImage>& Faces() {
-    static QCache<FaceKey, QImage> faces(256);
+    static QCache<FaceKey, QImage> faces(kFaceCacheBytes);
     return faces;
 }
 
 }  // namespace
 
 void TLabel::PaintFace(QPaintEvent* event) {
-    // The face is painted in the format of the surface it is copied to, so that the copy is
-    // exact.
+    // The face is painted in the format of the surface it is copied to (the window's backing
+    // store, or the picture a grab paints), so that the copy is exact.
+    QPainter painter(this);
     QImage::Format format = QImage::Format_RGB32;
-    if (QBackingStore* store = backingStore()) {
-        const QPaintDevice* device = store->paintDevice();
-        if (device && device->devType() == QInternal::Image) {
-            format = static_cast<const QImage*>(device)->format();
-        }
+    if (const QPaintDevice* device = painter.paintEngine()->paintDevice();
+        device && device->devType() == QInternal::Image) {
+        format = static_cast<const QImage*>(device)->format();
     }
     // The text colour as the style reads it: of the disabled, inactive or active group.
     const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
@@ -110,13 +113,14 @@ void TLabel::PaintFace(QPaintEvent* event) {
                       int(group),    int(alignment()), int(format),
                       font(),        text()};
     const QImage* face = Faces().object(key);
+    std::unique_ptr<QImage> painted;
     if (face == nullptr) {
         // Painted as the plain label paints itself: its background, then its caption by the
         // style within its rect, aligned, in its text colour.
-        auto image = std::make_unique<QImage>(size(), format);
-        image->fill(color_);
-        QPainter painter(image.get());
-        painter.setFont(font());
+        painted = std::make_unique<QImage>(size(), format);
+        painted->fill(color_);
+        QPainter facePainter(painted.get());
+        facePainter.setFont(font());
         QStyleOption option;
         option.initFrom(this);
         const Qt::LayoutDirection direction =
@@ -124,15 +128,19 @@ void TLabel::PaintFace(QPaintEvent* event) {
         const int flags = int(QStyle::visualAlignment(direction, alignment())) |
                           (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
                                                         : Qt::TextForceRightToLeft);
-        style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(),
+        style()->drawItemText(&facePainter, contentsRect(), flags, option.palette, isEnabled(),
                               text(), foregroundRole());
-        painter.end();
-        face = image.get();
-        Faces().insert(key, image.release());
+        facePainter.end();
+        face = painted.get();
     }
-    QPainter painter(this);
     const QRect exposed = event->rect();
     painter.drawImage(exposed.topLeft(), *face, exposed);
+    painter.end();
+    if (painted) {
+        const qsizetype bytes = painted->sizeInBytes();
+        // A face larger than the whole cache is not kept (the cache would drop it at once).
+        if (bytes <= kFaceCacheBytes) Faces().insert(key, painted.release(), bytes);
+    }
 }
 
 void TLabel::paintEvent(QPaintEvent* event) {
