@@ -20,6 +20,12 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 
 void TLabel::SetCaption(const QString& caption) {
     if (caption == text()) return;
+    // A label filled with an opaque colour covers its whole rect, so Qt need not paint what
+    // lies below it (on the main page the texture) when its caption changes: a spin step
+    // paints the slot alone. It is marked so once its caption changes while it is shown; in
+    // the first paint of the window everything is painted anyway, and Qt's bookkeeping of
+    // 150 opaque labels there raised start-up's peak memory by 1 MiB.
+    if (opaque_ && isVisible()) setAttribute(Qt::WA_OpaquePaintEvent, true);
     setText(caption);
     FitToText();
 }
@@ -55,11 +61,8 @@ void TLabel::ApplyBackground() {
     // or geometry change of any of them; with 150 filled labels on the main page that rebuild
     // cost more than all the drawing of a draw.
     filled_ = !transparent_ && color_.alpha() > 0;
-    // A label filled with an opaque colour covers its whole rect, so Qt need not paint what
-    // lies below it (on the main page the texture) whenever its caption changes: a spin step
-    // paints the slot alone.
     opaque_ = filled_ && color_.alpha() == 255;
-    setAttribute(Qt::WA_OpaquePaintEvent, opaque_);
+    if (!opaque_) setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
 }
 
