@@ -109,12 +109,17 @@ void TLabel::PaintFace(QPaintEvent* event) {
         format = static_cast<const QImage*>(device)->format();
     }
     // The text colour as the style reads it: of the disabled, inactive or active group.
-    const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
+    const QPalette::ColorGroup group = !isEnabled()        ? QPalette::Disabled
                                        : !isActiveWindow() ? QPalette::Inactive
                                                            : QPalette::Active;
-    const FaceKey key{size(),        color_.rgba(), palette().color(group, foregroundRole()).rgba(),
-                      int(group),    int(alignment()), int(format),
-                      font(),        text()};
+    const FaceKey key{size(),
+                      color_.rgba(),
+                      palette().color(group, foregroundRole()).rgba(),
+                      int(group),
+                      int(alignment()),
+                      int(format),
+                      font(),
+                      text()};
     const QImage* face = Faces().object(key);
     std::unique_ptr<QImage> painted;
     if (face == nullptr) {
@@ -128,9 +133,9 @@ void TLabel::PaintFace(QPaintEvent* event) {
         option.initFrom(this);
         const Qt::LayoutDirection direction =
             text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        const int flags = int(QStyle::visualAlignment(direction, alignment())) |
-                          (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
-                                                        : Qt::TextForceRightToLeft);
+        const int flags =
+            int(QStyle::visualAlignment(direction, alignment())) |
+            (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
         style()->drawItemText(&facePainter, contentsRect(), flags, option.palette, isEnabled(),
                               text(), foregroundRole());
         facePainter.end();
