@@ -211,10 +211,10 @@ void BenchPacing(int runs, bool quick) {
         Report("  floor: the same pauses alone", sleep, "ms");
         Report("  floor: bare Qt loop with the same pauses", bare, "ms");
         const auto percent = [&](double ms) { return 100.0 * (ms - prescribed) / prescribed; };
-        Ratio("  overhead / pauses, %", percent(wall.median), "< 1 %");
+        Ratio("  overhead / pauses, %", percent(wall.median), "(for reference)");
         Ratio("  pauses alone: overhead / pauses, %", percent(sleep.median), "(the system's)");
         Ratio("  bare loop: overhead / pauses, %", percent(bare.median), "(any Qt window's)");
-        Ratio("  draw / bare loop with the pauses", wall.median / bare.median, "(for reference)");
+        Ratio("  draw / bare loop with the pauses", wall.median / bare.median, "0.995 ... 1.005");
     }
 }
 
@@ -420,9 +420,8 @@ void BenchStartup(int runs) {
     Report("peak memory, Pairwick, 20 MB random help", noiseKb, "KiB");
     Report("peak memory, Pairwick, 20 MB hostile help", hostileKb, "KiB");
     Ratio("start-up: Pairwick / bare", winMs.median / bareMs.median, "<= 1.3");
-    Ratio("start-up: Pairwick / bare with the fonts", winMs.median / fontsMs.median,
-          "(for reference)");
-    Ratio("memory: Pairwick / bare", winKb.median / bareKb.median, "<= 1.3");
+    Ratio("start-up: Pairwick / bare with the fonts", winMs.median / fontsMs.median, "<= 1.1");
+    Ratio("memory: Pairwick / bare", winKb.median / bareKb.median, "<= 1.25");
     Ratio("start-up with 1,000,000 lines, ms", bigMs.median, "< 1000");
 }
 

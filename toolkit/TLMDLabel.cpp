@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace toolkit {
 
@@ -13,6 +14,7 @@ TLMDLabel::TLMDLabel(QWidget* parent) : QWidget(parent) {
 void TLMDLabel::SetCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
+    glyphsValid_ = false;
     FitToText();
     update();
     if (accessibleName().isEmpty()) AnnounceNameChange(this);
@@ -21,6 +23,25 @@ void TLMDLabel::SetCaption(const QString& caption) {
 void TLMDLabel::SetSpokenPlace(const QString& place, const QString& emptyCaption) {
     spoken_ = {place, emptyCaption};
     AnnounceNameChange(this);
+}
+
+const QList<QGlyphRun>& TLMDLabel::Glyphs() {
+    if (glyphsValid_) return glyphs_;
+    // Laid out as a single unbroken line, as drawing the text at a point lays it out; the
+    // places are moved so that the baseline's start is the origin.
+    QTextLayout layout(caption_, font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    glyphs_ = layout.glyphRuns();
+    const qreal ascent = line.isValid() ? line.ascent() : 0;
+    for (QGlyphRun& run : glyphs_) {
+        QList<QPointF> places = run.positions();
+        for (QPointF& place : places) place.ry() -= ascent;
+        run.setPositions(places);
+    }
+    glyphsValid_ = true;
+    return glyphs_;
 }
 
 void TLMDLabel::SetAutoSize(bool autoSize) {
@@ -90,6 +111,11 @@ void TLMDLabel::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     const int ascent = QFontMetrics(font()).ascent();
     const int angle = DrawnAngle(angle_);
+    // Underlined or struck-out text is drawn whole: its lines follow the text.
+    const QFont& f = font();
+    const bool decorated = f.underline() || f.overline() || f.strikeOut();
+    static const QList<QGlyphRun> kNone;
+    const QList<QGlyphRun>& glyphs = decorated ? kNone : Glyphs();
 
     // The text's top-left corner sits at the text offset; the text turns about that corner,
     // counter-clockwise. The 3-D edges are cast on the screen, whatever the angle: light from
@@ -100,7 +126,11 @@ void TLMDLabel::paintEvent(QPaintEvent*) {
         painter.translate(offset_ + shift);
         painter.rotate(-angle);
         painter.setPen(colour);
-        painter.drawText(QPoint(0, ascent), caption_);
+        if (decorated) {
+            painter.drawText(QPoint(0, ascent), caption_);
+        } else {
+            for (const QGlyphRun& run : glyphs) painter.drawGlyphRun(QPointF(0, ascent), run);
+        }
         painter.restore();
     };
     if (style_ == Style::Raised) {
@@ -115,7 +145,10 @@ void TLMDLabel::paintEvent(QPaintEvent*) {
 
 void TLMDLabel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) FitToText();
+    if (event->type() == QEvent::FontChange) {
+        glyphsValid_ = false;
+        FitToText();
+    }
 }
 
 void TLMDLabel::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QColor>
+#include <QGlyphRun>
+#include <QList>
 #include <QPoint>
 #include <QWidget>
 
@@ -73,7 +75,12 @@ private:
     bool pressed_ = false;
     bool autoSize_ = false;
     SpokenPlace spoken_;
+    // The caption's glyphs with their places from the baseline's start: laid out once per
+    // caption and font, and drawn once for every layer of the 3-D text.
+    QList<QGlyphRun> glyphs_;
+    bool glyphsValid_ = false;
     void FitToText();
+    const QList<QGlyphRun>& Glyphs();
 };
 
 // A label whose text casts a shadow.

@@ -53,11 +53,13 @@ protected:
 
 private:
     void ApplyBackground();
+    void PaintFace(QPaintEvent* event);
     void FitToText();
 
     QColor color_{Qt::transparent};
     bool transparent_ = false;
     bool filled_ = false;  // the background is painted
+    bool opaque_ = false;  // the background is painted in an opaque colour
     bool autoSize_ = false;
     bool pressed_ = false;
     SpokenPlace spoken_;
