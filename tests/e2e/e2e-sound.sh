@@ -15,9 +15,11 @@ e2e_init "$1"
 
 . "$(dirname "$0")/sound.sh"
 
-intro_band() { segments "$1" sinc -500; }
-zump_band() { segments "$1" sinc 1600-2400; }
-alert_band() { segments "$1" sinc 700-1100; }
+# tones (sound.sh) leaves out the clicks of a loaded machine and gives the time each tone
+# sounded, so the lengths below are those of the cues themselves.
+intro_band() { tones "$1" sinc -500; }
+zump_band() { tones "$1" sinc 1600-2400; }
+alert_band() { tones "$1" sinc 700-1100; }
 
 # A fresh folder: the history, the two cue files; camera.wav stays missing.
 cd "$E2E_WORK" || exit 1
