@@ -50,11 +50,19 @@ stop_server() {
 }
 
 # record_start FILE / record_stop: the sink's monitor into a wave file. The first moments of a
-# recording are lost, so the program is asked for nothing until a second has passed.
+# recording are lost, on a loaded machine two seconds and more, so the program is asked for
+# nothing until the file holds a tenth of a second of sound (44 bytes of header, 4 bytes a
+# frame) and a little more has passed.
 record_start() {
     parecord --latency-msec=20 -d e2e.monitor --file-format=wav "$1" &
     REC_PID=$!
-    sleep 1
+    for _ in $(seq 300); do
+        [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -gt $((44 + 4410 * 4)) ] && break
+        sleep 0.05
+    done
+    [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -gt $((44 + 4410 * 4)) ] ||
+        e2e_fail "the recording did not start"
+    sleep 0.3
 }
 record_stop() {
     sleep 0.3
