@@ -97,13 +97,15 @@ segments() {
 #   the samples, where a stream underran) is broadband and rings in every band at once.
 # - the length is the time the tone sounded: silences of 5 ms or more inside the stretch
 #   (a stream that underran resumes where it stopped) do not count; shorter ones are the
-#   tone's own zero crossings. A cue that loses its tail is short by what it lost.
+#   tone's own zero crossings. A cue that loses its tail is short by about what it lost
+#   (a cut-off tone rings on in the filter for a few ms).
 # - silences under 60 ms are bridged, so that an underrun does not split one cue in two;
 #   that is still well under a pause between two sounds that matters (0.1 s and more).
 tones() {
     file=$1
     shift
-    paste -d " " <(sox "$file" -c 1 -t dat - "$@" 2>/dev/null) <(sox "$file" -c 1 -t dat - 2>/dev/null) |
+    paste -d " " <(sox "$file" -c 1 -t dat - "$@" 2>/dev/null) \
+        <(sox "$file" -c 1 -t dat - 2>/dev/null) |
         awk -v thr=0.05 -v gap=0.06 -v hole=0.005 -v share=0.5 '
         /^;/ { next }
         {
