@@ -37,7 +37,8 @@ e2e_init() {
     # An installation ships its help file; without one start-up shows a second open error.
     printf 'Pairwick help\r\n' >"$E2E_WORK/help.txt"
     trap e2e_cleanup EXIT
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_WORK/xvfb.display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        3>"$E2E_WORK/xvfb.display" >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
     for _ in $(seq 300); do
         n=$(head -n 1 "$E2E_WORK/xvfb.display" 2>/dev/null)
