@@ -16,9 +16,11 @@ e2e_init "$1"
 
 . "$(dirname "$0")/sound.sh"
 
-intro_band() { segments "$1" sinc -500; }
-zump_band() { segments "$1" sinc 1600-2400; }
-alert_band() { segments "$1" sinc 700-1100; }
+# tones (sound.sh) leaves out the clicks of a loaded machine and gives the time each tone
+# sounded, so the lengths below are those of the cues themselves.
+intro_band() { tones "$1" sinc -500; }
+zump_band() { tones "$1" sinc 1600-2400; }
+alert_band() { tones "$1" sinc 700-1100; }
 
 # A fresh folder: the history, the two cue files; camera.wav stays missing.
 cd "$E2E_WORK" || exit 1
@@ -60,7 +62,8 @@ awk -v l="$zump_length" -v f="$zump_file" 'BEGIN { exit !(l >= f - 0.01 && l <= 
 echo "ok: the 0.5 s end cue was heard whole: $zump_length s of its $zump_file s"
 
 # Whole rounds of 0.2 s, one every 0.3 s, all before the end cue: the loop ended at the stop
-# (the last round may be cut short by it).
+# (the last round may be cut short by it). A round that stood still for a moment (its length
+# is less than its span) starts the next one that much later.
 read -r _ _ round_file <<<"$(intro_band "$E2E_WORK/intro.wav")"
 awk -v z="$zump_start" -v f="$round_file" '
     { n++; start[n] = $1; end[n] = $2; len[n] = $3 }
@@ -69,7 +72,8 @@ awk -v z="$zump_start" -v f="$round_file" '
         for (i = 1; i <= n; i++) {
             if (end[i] > z + 0.03) { print "a round sounds after the stop"; exit 1 }
             if (len[i] >= f - 0.01 && len[i] <= f + 0.01) whole++
-            if (i > 1 && (start[i] - start[i - 1] < 0.27 || start[i] - start[i - 1] > 0.33)) {
+            step = start[i] - start[i - 1] - (end[i - 1] - start[i - 1] - len[i - 1])
+            if (i > 1 && (step < 0.27 || step > 0.33)) {
                 print "rounds " i - 1 " and " i " are not 0.3 s apart"; exit 1
             }
         }

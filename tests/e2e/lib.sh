@@ -27,7 +27,9 @@ e2e_cleanup() {
     [ -n "${E2E_KEEP:-}" ] || rm -rf "${E2E_WORK:-/nonexistent}"
 }
 
-# e2e_init PROGRAM: starts Xvfb on a free display and makes a fresh working folder.
+# e2e_init PROGRAM: starts Xvfb on a free display and makes a fresh working folder. Xvfb picks
+# the display itself (-displayfd) and writes its number once it takes connections: suites run
+# side by side, and two that each find a display free both try it, one then using the other's.
 e2e_init() {
     E2E_PROGRAM=$(readlink -f "$1")
     [ -x "$E2E_PROGRAM" ] || { echo "FAIL: no program at $1"; exit 1; }
@@ -36,20 +38,20 @@ e2e_init() {
     # An installation ships its help file; without one start-up shows a second open error.
     printf 'Pairwick help\r\n' >"$E2E_WORK/help.txt"
     trap e2e_cleanup EXIT
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        E2E_XVFB_PID=$!
-        for _ in $(seq 50); do
-            [ -e "/tmp/.X11-unix/X$n" ] && break
-            sleep 0.1
-        done
-        if kill -0 "$E2E_XVFB_PID" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-            E2E_DISPLAY=":$n"
-            export DISPLAY="$E2E_DISPLAY"
-            return 0
-        fi
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        3>"$E2E_WORK/xvfb.display" >/dev/null 2>&1 &
+    E2E_XVFB_PID=$!
+    for _ in $(seq 300); do
+        n=$(head -n 1 "$E2E_WORK/xvfb.display" 2>/dev/null)
+        [ -n "$n" ] && break
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+        sleep 0.1
     done
+    if [ -n "$n" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+        E2E_DISPLAY=":$n"
+        export DISPLAY="$E2E_DISPLAY"
+        return 0
+    fi
     echo "FAIL: no free X display"
     exit 1
 }

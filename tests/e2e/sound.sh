@@ -50,11 +50,19 @@ stop_server() {
 }
 
 # record_start FILE / record_stop: the sink's monitor into a wave file. The first moments of a
-# recording are lost, so the program is asked for nothing until a second has passed.
+# recording are lost, on a loaded machine two seconds and more, so the program is asked for
+# nothing until the file holds a tenth of a second of sound (44 bytes of header, 4 bytes a
+# frame) and a little more has passed.
 record_start() {
     parecord --latency-msec=20 -d e2e.monitor --file-format=wav "$1" &
     REC_PID=$!
-    sleep 1
+    for _ in $(seq 300); do
+        [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -gt $((44 + 4410 * 4)) ] && break
+        sleep 0.05
+    done
+    [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -gt $((44 + 4410 * 4)) ] ||
+        e2e_fail "the recording did not start"
+    sleep 0.3
 }
 record_stop() {
     sleep 0.3
@@ -79,6 +87,42 @@ segments() {
             last = t
         }
         function put() { if (last - s >= 0.02) printf "%.3f %.3f %.3f\n", s, last, last - s }
+        END { if (have) put() }'
+}
+
+# tones FILE SOX EFFECT ...: like segments, for tones that the effects (a band filter) pick
+# out, read so that a loaded machine cannot pass for a fault or hide one:
+# - a stretch counts only when the band holds at least half of the recording's energy over
+#   it. A cue is one tone at a time, so its band holds nearly all of it; a click (a jump in
+#   the samples, where a stream underran) is broadband and rings in every band at once.
+# - the length is the time the tone sounded: silences of 5 ms or more inside the stretch
+#   (a stream that underran resumes where it stopped) do not count; shorter ones are the
+#   tone's own zero crossings. A cue that loses its tail is short by about what it lost
+#   (a cut-off tone rings on in the filter for a few ms).
+# - silences under 60 ms are bridged, so that an underrun does not split one cue in two;
+#   that is still well under a pause between two sounds that matters (0.1 s and more).
+tones() {
+    file=$1
+    shift
+    paste -d " " <(sox "$file" -c 1 -t dat - "$@" 2>/dev/null) \
+        <(sox "$file" -c 1 -t dat - 2>/dev/null) |
+        awk -v thr=0.05 -v gap=0.06 -v hole=0.005 -v share=0.5 '
+        /^;/ { next }
+        {
+            gsub(/\r/, "")  # sox ends its lines with CR LF; paste put one CR between the columns
+            t = $1; v = $2; w = $4
+            band += v * v; all += w * w
+            if (v <= thr && v >= -thr) next
+            if (have && t - last >= gap) { put(); have = 0 }
+            if (!have) { s = t; have = 1; quiet = 0; band0 = band; all0 = all }
+            else if (t - last >= hole) quiet += t - last
+            last = t; band1 = band; all1 = all
+        }
+        function put(  len) {
+            len = last - s - quiet
+            if (len >= 0.02 && band1 - band0 >= share * (all1 - all0))
+                printf "%.3f %.3f %.3f\n", s, last, len
+        }
         END { if (have) put() }'
 }
 
