@@ -25,11 +25,14 @@ e2e_cleanup() {
     [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null
     wait 2>/dev/null
     [ -n "${E2E_KEEP:-}" ] || rm -rf "${E2E_WORK:-/nonexistent}"
+    rm -f "${E2E_WORK:-/nonexistent}.display"
 }
 
 # e2e_init PROGRAM: starts Xvfb on a free display and makes a fresh working folder. Xvfb picks
 # the display itself (-displayfd) and writes its number once it takes connections: suites run
 # side by side, and two that each find a display free both try it, one then using the other's.
+# The number goes beside the working folder, which holds only what the program and suite put
+# there.
 e2e_init() {
     E2E_PROGRAM=$(readlink -f "$1")
     [ -x "$E2E_PROGRAM" ] || { echo "FAIL: no program at $1"; exit 1; }
@@ -39,10 +42,10 @@ e2e_init() {
     printf 'Pairwick help\r\n' >"$E2E_WORK/help.txt"
     trap e2e_cleanup EXIT
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-        3>"$E2E_WORK/xvfb.display" >/dev/null 2>&1 &
+        3>"$E2E_WORK.display" >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
     for _ in $(seq 300); do
-        n=$(head -n 1 "$E2E_WORK/xvfb.display" 2>/dev/null)
+        n=$(head -n 1 "$E2E_WORK.display" 2>/dev/null)
         [ -n "$n" ] && break
         kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
         sleep 0.1
