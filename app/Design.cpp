@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Common.h"
 #include "app/Design.h"
+
+#include "app/Common.h"
 
 namespace design {
 
@@ -300,8 +301,7 @@ std::vector<Item> Build() {
         Item weeks{Kind::List,          "Weeksbox", kFix,
                    {176, 392, 105, 26}, "",         "Choose Week to\nGenerate Fixtures for"};
         weeks.font = {"Verdana", 16, true};
-        for (int w = 2; w <= 15; ++w)
-            weeks.items.append(app::WeekText(w));
+        for (int w = 2; w <= 15; ++w) weeks.items.append(app::WeekText(w));
         add(weeks);
     }
     add(FixtureButton("Clonegen", 8, "Ge&nerate", "Generate First Week's\nNumbers"));

@@ -16,17 +16,17 @@ namespace design {
 
 enum class Kind {
     Panel,
-    Label,         // plain label
-    EffectLabel,   // 3-D effect label
-    ShadowLabel,   // the shadow label
+    Label,        // plain label
+    EffectLabel,  // 3-D effect label
+    ShadowLabel,  // the shadow label
     Bevel,
     Shape,
     RoundShape,
     Image,
     Radio,
     Check,
-    List,          // drop-down list without an edit field
-    EditList,      // drop-down list with an edit field
+    List,      // drop-down list without an edit field
+    EditList,  // drop-down list with an edit field
     Memo,
     PictureButton,
     ShadowButton,

@@ -2,8 +2,8 @@
 #include "app/LottryU2.h"
 
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHash>
 #include <QKeyEvent>
 #include <QScreen>
@@ -151,9 +151,9 @@ void TfrmLottery::BindHandlers() {
     for (int i = 1; i <= 10; ++i) Bind(Label[i], &TLabel::Click, &TfrmLottery::Button1Click);
 
     const std::pair<TRadioButton*, void (TfrmLottery::*)(QObject*)> sizes[] = {
-        {R128, &TfrmLottery::R128Click}, {R64, &TfrmLottery::R64Click},
-        {R32, &TfrmLottery::R32Click},   {R16, &TfrmLottery::R16Click},
-        {R8, &TfrmLottery::R8Click},     {R4, &TfrmLottery::R4Click},
+        {R128, &TfrmLottery::R128Click},      {R64, &TfrmLottery::R64Click},
+        {R32, &TfrmLottery::R32Click},        {R16, &TfrmLottery::R16Click},
+        {R8, &TfrmLottery::R8Click},          {R4, &TfrmLottery::R4Click},
         {lotpick, &TfrmLottery::lotpickClick}};
     for (const auto& [button, handler] : sizes) Bind(button, &TRadioButton::Click, handler);
     Bind(lotpick, &TRadioButton::DblClick, &TfrmLottery::lotpickDblClick);
@@ -274,7 +274,9 @@ void TfrmLottery::SaveHistory(const QString& spelling) {
     historyUnread_ = false;
 }
 
-void TfrmLottery::Button2Click(QObject*) { toolkit::Application::Terminate(); }
+void TfrmLottery::Button2Click(QObject*) {
+    toolkit::Application::Terminate();
+}
 
 void TfrmLottery::PlayCue(const QString& file) {
     if (CheckBox1->Checked()) sound_.PlayOnce(file);
@@ -284,7 +286,9 @@ void TfrmLottery::PlayIntroLoop() {
     if (CheckBox1->Checked() && sound_.HasWaveOutput()) sound_.PlayLoop(app::kIntroCue);
 }
 
-void TfrmLottery::StopCue() { sound_.Stop(); }
+void TfrmLottery::StopCue() {
+    sound_.Stop();
+}
 
 void TfrmLottery::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -30,7 +30,6 @@
 #include <QPushButton>
 #include <QVector>
 #include <QWidget>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -49,7 +48,7 @@ class TForm1;
 namespace toolkit {
 class AccessKeys;
 class FocusKeeper;
-}
+}  // namespace toolkit
 
 // The window's single controls, by type and design name, in the order of the design: each
 // entry declares a member of that name in TfrmLottery and, once the design is built, binds it
@@ -255,8 +254,12 @@ public:
     // Runs `step` at a handler boundary: a FileError ends it and shows the error box.
     void Guarded(const std::function<void()>& step);
 
-    toolkit::SoundPlayer& Sound() { return sound_; }
-    toolkit::EditorLauncher& Editor() { return editor_; }
+    toolkit::SoundPlayer& Sound() {
+        return sound_;
+    }
+    toolkit::EditorLauncher& Editor() {
+        return editor_;
+    }
 
     // The design's texts for the window caption.
     static const QString kProductCaption;  // "Pairwick"

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Common.h"
 #include "app/genhelp.h"
-
-#include "app/Accessibility.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -16,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "app/Accessibility.h"
+#include "app/Common.h"
 #include "app/DataFolders.h"
 #include "app/LottryU2.h"
 #include "toolkit/DataFiles.h"

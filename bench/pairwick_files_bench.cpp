@@ -29,10 +29,10 @@
 
 #include "app/LottryU2.h"
 #include "app/genhelp.h"
-#include "toolkit/Application.h"
-#include "toolkit/Fonts.h"
 #include "tests/support/RecordingEditorLauncher.h"
 #include "tests/support/SoundDoubles.h"
+#include "toolkit/Application.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/TextFile.h"
 
 namespace {

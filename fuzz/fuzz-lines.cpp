@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QStringList>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -55,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QByteArray written = toolkit::TextFile::JoinLines(lines);
     Check(written.size() == kept.size() + 2 * lines.size(), "the write is not lines with CR LF");
-    Check(toolkit::TextFile::SplitLines(written) == lines, "writing and reading again changes lines");
+    Check(toolkit::TextFile::SplitLines(written) == lines,
+          "writing and reading again changes lines");
     return 0;
 }

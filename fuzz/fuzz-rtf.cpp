@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QTextDocument>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -15,8 +15,8 @@
 namespace testsupport {
 
 int RunSuite(int argc, char** argv, QObject* suite) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     app::SetUpApplication(app);
     return QTest::qExec(suite, argc, argv);
@@ -28,11 +28,14 @@ TempWorkDir::TempWorkDir() : previous_(QDir::currentPath()) {
     DrawInProgress = false;
 }
 
-TempWorkDir::~TempWorkDir() { QDir::setCurrent(previous_); }
+TempWorkDir::~TempWorkDir() {
+    QDir::setCurrent(previous_);
+}
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
     QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(name));
     file.write(bytes);
 }
 
@@ -42,7 +45,9 @@ QByteArray ReadFile(const QString& name) {
     return file.readAll();
 }
 
-bool Exists(const QString& name) { return QFile::exists(name); }
+bool Exists(const QString& name) {
+    return QFile::exists(name);
+}
 
 ModalAnswerer::ModalAnswerer() {
     timer_.setInterval(5);
@@ -50,7 +55,9 @@ ModalAnswerer::ModalAnswerer() {
     timer_.start();
 }
 
-ModalAnswerer::~ModalAnswerer() { timer_.stop(); }
+ModalAnswerer::~ModalAnswerer() {
+    timer_.stop();
+}
 
 void ModalAnswerer::poll() {
     if (paused_) return;
@@ -82,7 +89,9 @@ Window::Window(bool show) {
     }
 }
 
-Window::~Window() { Shutdown(); }
+Window::~Window() {
+    Shutdown();
+}
 
 void Window::Shutdown() {
     if (form) form->SetHelpWindow(nullptr);
@@ -90,7 +99,9 @@ void Window::Shutdown() {
     form.reset();
 }
 
-void Turbo(TfrmLottery& form) { form.Speeder->SetText(QStringLiteral("Turbo")); }
+void Turbo(TfrmLottery& form) {
+    form.Speeder->SetText(QStringLiteral("Turbo"));
+}
 
 void Pick(toolkit::TComboBox* list, const QString& text) {
     const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 
 #include "app/LottryU2.h"
@@ -87,8 +86,8 @@ QStringList MatchLinesOfSlots(const TfrmLottery& form, int n);
 
 }  // namespace testsupport
 
-#define PAIRWICK_TEST_MAIN(TestClass)                               \
-    int main(int argc, char** argv) {                               \
-        TestClass suite;                                            \
-        return testsupport::RunSuite(argc, argv, &suite);           \
+#define PAIRWICK_TEST_MAIN(TestClass)                     \
+    int main(int argc, char** argv) {                     \
+        TestClass suite;                                  \
+        return testsupport::RunSuite(argc, argv, &suite); \
     }

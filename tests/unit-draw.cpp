@@ -62,8 +62,7 @@ private Q_SLOTS:
     void matchLine() {
         QCOMPARE(app::MatchLine(QStringLiteral("17"), QStringLiteral("102")),
                  QStringLiteral("17 v 102"));
-        QCOMPARE(app::MatchLine(QStringLiteral("3"), QStringLiteral("1")),
-                 QStringLiteral("3 v 1"));
+        QCOMPARE(app::MatchLine(QStringLiteral("3"), QStringLiteral("1")), QStringLiteral("3 v 1"));
     }
 
     void statusText_data() {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text-file layer and the memo: line ends, letter case of names, bytes, atomic replacement.
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
 #include <csignal>
-#include <sys/resource.h>
 
 #include "TestSupport.h"
 #include "toolkit/FileError.h"
@@ -30,8 +30,8 @@ private Q_SLOTS:
         QTest::newRow("lf") << QByteArray("a\nb\n") << QStringList{"a", "b"};
         QTest::newRow("lone cr") << QByteArray("a\rb\r") << QStringList{"a", "b"};
         QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
-        QTest::newRow("last line without end") << QByteArray("01 02\r\n03 04")
-                                               << QStringList{"01 02", "03 04"};
+        QTest::newRow("last line without end")
+            << QByteArray("01 02\r\n03 04") << QStringList{"01 02", "03 04"};
         QTest::newRow("empty lines kept") << QByteArray("\r\n\n\r") << QStringList{"", "", ""};
         QTest::newRow("lf cr is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
         QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};

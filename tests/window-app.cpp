@@ -2,6 +2,10 @@
 // The main window from start-up to shutdown: its design, the state at the first idle moment,
 // Exit and Escape, and the failures of the history file.
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -11,10 +15,6 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #include <QTimer>
 
 #include "TestSupport.h"
@@ -80,13 +80,14 @@ private Q_SLOTS:
         QCOMPARE(f.showfile->Caption(), QStringLiteral("Matches.txt"));
         QCOMPARE(f.button1->text(), QStringLiteral("&Generate"));
         QVERIFY(f.R128->isChecked());
-        for (auto* other : {f.R64, f.R32, f.R16, f.R8, f.R4, f.lotpick}) QVERIFY(!other->isChecked());
+        for (auto* other : {f.R64, f.R32, f.R16, f.R8, f.R4, f.lotpick})
+            QVERIFY(!other->isChecked());
         QVERIFY(f.fooler->isChecked());
         QVERIFY(f.CheckBox1->isChecked());
 
         for (QWidget* on : {static_cast<QWidget*>(f.button1), static_cast<QWidget*>(f.ColorButton3),
-                            static_cast<QWidget*>(f.ColorButton2), static_cast<QWidget*>(f.ColorButton1),
-                            static_cast<QWidget*>(f.fix)}) {
+                            static_cast<QWidget*>(f.ColorButton2),
+                            static_cast<QWidget*>(f.ColorButton1), static_cast<QWidget*>(f.fix)}) {
             QVERIFY2(on->isEnabled(), qPrintable(on->objectName()));
         }
         QVERIFY(!f.Saver->isEnabled());
@@ -109,7 +110,8 @@ private Q_SLOTS:
         QCOMPARE(f.Teams->Text(), QString());
         QCOMPARE(f.Teams->Items(), (QStringList{"08", "10", "12", "14", "16", ""}));
         QCOMPARE(f.Weeksbox->count(), 0);
-        QCOMPARE(f.Speeder->Items(), (QStringList{"Default", "Faster", "Fastest", "Slower", "Slowest"}));
+        QCOMPARE(f.Speeder->Items(),
+                 (QStringList{"Default", "Faster", "Fastest", "Slower", "Slowest"}));
 
         QVERIFY(!f.Timer1->isActive());
         QVERIFY(!f.Timer2->isActive());
@@ -649,7 +651,8 @@ private Q_SLOTS:
         for (int i = 0; i < 4096; ++i) binary.append(static_cast<char>((i * 7919) & 0xFF));
         QTest::newRow("binary") << binary << -1;
         QTest::newRow("one long line") << QByteArray(2 * 1024 * 1024, 'x') << 1;
-        QTest::newRow("many lines") << QByteArray("01 02 03 04 05 06\r\n").repeated(100000) << 100000;
+        QTest::newRow("many lines")
+            << QByteArray("01 02 03 04 05 06\r\n").repeated(100000) << 100000;
         QTest::newRow("nul bytes") << QByteArray("01\0 02\r\n", 8) << 1;
     }
     void unusualHistoriesStartCleanly() {
@@ -685,7 +688,8 @@ private Q_SLOTS:
             QCOMPARE(boxes.seen.value(2), kTitle + "|Cannot create file lottnum.txt.");
             QCOMPARE(boxes.seen.size(), 3);
         }
-        QVERIFY(QFile::setPermissions("lottnum.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(
+            QFile::setPermissions("lottnum.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(ReadFile("lottnum.txt"), history);
 
         // Once the file reads again (Exit reloads it), the memo holds it and is written back.
@@ -694,7 +698,8 @@ private Q_SLOTS:
             WithoutFileOverride asAnyUser;
             QVERIFY(QFile::setPermissions("lottnum.txt", QFileDevice::Permissions()));
             Window w;
-            QVERIFY(QFile::setPermissions("lottnum.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QVERIFY(QFile::setPermissions("lottnum.txt",
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner));
             w->Memo2->Add(QStringLiteral("typed"));
             QTest::mouseClick(w->ColorButton1, Qt::LeftButton);
             w.Shutdown();

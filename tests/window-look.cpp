@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
 #include <QHelpEvent>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolTip>
 #include <memory>
 
@@ -143,18 +143,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("figures");
         QTest::addColumn<int>("weight");
-        QTest::newRow("Verdana bold")
-            << "Verdana" << true << "DejaVu Sans" << "DejaVu Sans" << int(QFont::Bold);
-        QTest::newRow("Arial bold")
-            << "Arial" << true << "Liberation Sans" << "Liberation Sans" << int(QFont::Bold);
-        QTest::newRow("ariel, the draw's spelling")
-            << "ariel" << true << "Liberation Sans" << "Liberation Sans" << int(QFont::Bold);
-        QTest::newRow("Arial Black")
-            << "Arial Black" << false << "Inter" << "Pairwick Black Figures" << int(QFont::Black);
-        QTest::newRow("Arial Black bold")
-            << "Arial Black" << true << "Inter" << "Pairwick Black Figures" << int(QFont::Black);
-        QTest::newRow("Garamond bold")
-            << "Garamond" << true << "EB Garamond" << "Pairwick Garamond Figures" << int(QFont::Bold);
+        QTest::newRow("Verdana bold") << "Verdana" << true << "DejaVu Sans"
+                                      << "DejaVu Sans" << int(QFont::Bold);
+        QTest::newRow("Arial bold") << "Arial" << true << "Liberation Sans"
+                                    << "Liberation Sans" << int(QFont::Bold);
+        QTest::newRow("ariel, the draw's spelling") << "ariel" << true << "Liberation Sans"
+                                                    << "Liberation Sans" << int(QFont::Bold);
+        QTest::newRow("Arial Black") << "Arial Black" << false << "Inter"
+                                     << "Pairwick Black Figures" << int(QFont::Black);
+        QTest::newRow("Arial Black bold") << "Arial Black" << true << "Inter"
+                                          << "Pairwick Black Figures" << int(QFont::Black);
+        QTest::newRow("Garamond bold") << "Garamond" << true << "EB Garamond"
+                                       << "Pairwick Garamond Figures" << int(QFont::Bold);
         QTest::newRow("Times New Roman") << "Times New Roman" << false << "Liberation Serif"
                                          << "Liberation Serif" << int(QFont::Normal);
     }

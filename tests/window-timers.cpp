@@ -211,9 +211,12 @@ private Q_SLOTS:
     void hintIsNeverGoneEarly_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");  // empty: the pointer rests on the first
-        QTest::newRow("resting on Generate") << "button1" << "";
-        QTest::newRow("resting on Weekly") << "fix" << "";
-        QTest::newRow("on to Print File after 1.5 s") << "button1" << "ColorButton3";
+        QTest::newRow("resting on Generate") << "button1"
+                                             << "";
+        QTest::newRow("resting on Weekly") << "fix"
+                                           << "";
+        QTest::newRow("on to Print File after 1.5 s") << "button1"
+                                                      << "ColorButton3";
     }
     void hintIsNeverGoneEarly() {
         QFETCH(QString, first);

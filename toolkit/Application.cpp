@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Application.h"
-#include "toolkit/HintClock.h"
-#include "toolkit/WindowCaption.h"
 
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleHintReturn>
 #include <QToolTip>
-
 #include <chrono>
 #include <thread>
+
+#include "toolkit/HintClock.h"
+#include "toolkit/WindowCaption.h"
 
 namespace toolkit {
 
@@ -66,10 +66,16 @@ void Application::SetTitle(const QString& title) {
     g_title = title;
 }
 
-QString Application::Title() { return g_title; }
+QString Application::Title() {
+    return g_title;
+}
 
-void Application::SetHintPause(int ms) { g_hintPause = ms; }
-int Application::HintPause() { return g_hintPause; }
+void Application::SetHintPause(int ms) {
+    g_hintPause = ms;
+}
+int Application::HintPause() {
+    return g_hintPause;
+}
 
 void Application::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -90,9 +96,13 @@ void Application::Terminate() {
     if (g_running) QCoreApplication::exit(0);
 }
 
-bool Application::Terminated() { return g_terminated; }
+bool Application::Terminated() {
+    return g_terminated;
+}
 
-void Application::ResetTerminated() { g_terminated = false; }
+void Application::ResetTerminated() {
+    g_terminated = false;
+}
 
 void Application::Sleep(int ms) {
     if (ms <= 0) return;

@@ -96,7 +96,7 @@ private:
         process->setProgram(program);
         process->setArguments(arguments);
         process->setWorkingDirectory(TextFile::Folder().isEmpty() ? QDir::currentPath()
-                                                                 : TextFile::Folder());
+                                                                  : TextFile::Folder());
         process->setStandardInputFile(QProcess::nullDevice());
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());

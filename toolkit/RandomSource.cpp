@@ -18,7 +18,9 @@ void RandomSource::Randomize() {
     engine_.seed(seq);
 }
 
-void RandomSource::Seed(std::uint64_t seed) { engine_.seed(seed); }
+void RandomSource::Seed(std::uint64_t seed) {
+    engine_.seed(seed);
+}
 
 int RandomSource::Below(int n) {
     std::uniform_int_distribution<int> dist(0, n - 1);

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TInputs.h"
 
-#include <algorithm>
-
 #include <QButtonGroup>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace toolkit {
 
@@ -37,8 +36,8 @@ void TRadioButton::FixTabStops() {
     if (!anyChecked) return;
     for (QAbstractButton* b : members) {
         if (!b->isCheckable()) continue;
-        const int policy = b->isChecked() ? (b->focusPolicy() | Qt::TabFocus)
-                                          : (b->focusPolicy() & ~Qt::TabFocus);
+        const int policy =
+            b->isChecked() ? (b->focusPolicy() | Qt::TabFocus) : (b->focusPolicy() & ~Qt::TabFocus);
         b->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
     }
 }
@@ -57,7 +56,8 @@ TComboBox::TComboBox(QWidget* parent, bool withEditField) : QComboBox(parent) {
         setInsertPolicy(QComboBox::NoInsert);
         // Texts are compared with letter case: leaving the field must not turn a typed
         // "slowest" into the item "Slowest", as Qt's default, case-blind completer does.
-        if (QCompleter* completer = this->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);
+        if (QCompleter* completer = this->completer())
+            completer->setCaseSensitivity(Qt::CaseSensitive);
     }
     connect(this, &QComboBox::activated, this, [this](int) { Q_EMIT Click(); });
 }

@@ -191,9 +191,13 @@ private:
 
 }  // namespace
 
-void UseFolder(const QString& absolutePath) { g_folder = absolutePath; }
+void UseFolder(const QString& absolutePath) {
+    g_folder = absolutePath;
+}
 
-QString Folder() { return g_folder; }
+QString Folder() {
+    return g_folder;
+}
 
 QString Resolve(const QString& relativeOrFull) {
     const QString name = g_folder.isEmpty() || QDir::isAbsolutePath(relativeOrFull)
