@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -28,11 +27,12 @@
 #include <vector>
 
 #include "app/LottryU2.h"
+#include "app/StartUp.h"
 #include "app/genhelp.h"
+#include "tests/support/HostileBytes.h"
 #include "tests/support/RecordingEditorLauncher.h"
 #include "tests/support/SoundDoubles.h"
 #include "toolkit/Application.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/TextFile.h"
 
 namespace {
@@ -48,17 +48,6 @@ void WriteFile(const QString& name, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(name));
     file.write(bytes);
-}
-
-QByteArray RandomBytes(qsizetype size, quint32 seed, bool lineEnds) {
-    QRandomGenerator random(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& c : bytes) {
-        do {
-            c = static_cast<char>(random.bounded(256));
-        } while (!lineEnds && (c == '\r' || c == '\n'));
-    }
-    return bytes;
 }
 
 // The program's two windows in a fresh folder holding `help` and `history`.
@@ -212,10 +201,11 @@ void BenchGaps(int runs) {
     };
     const std::vector<Case> cases = {
         {"ordinary files (the floor)", "Pairwick help\r\n", smallHistory},
-        {"help.txt of 20 MB random bytes", RandomBytes(20 << 20, 7, true), smallHistory},
+        {"help.txt of 20 MB random bytes", testsupport::RandomBytes(20 << 20, 7, true),
+         smallHistory},
         {"help.txt of 20 MB without a line break", prose, smallHistory},
         {"history with a 10 MB line", "Pairwick help\r\n",
-         smallHistory + RandomBytes(10 << 20, 11, false) + "\r\n"},
+         smallHistory + testsupport::RandomBytes(10 << 20, 11, false) + "\r\n"},
         {"history of 2,000,000 lines", "Pairwick help\r\n",
          QByteArray("01 02 03 04 05 06\r\n").repeated(2000000)},
     };
@@ -248,9 +238,7 @@ int main(int argc, char** argv) {
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
-    toolkit::Application::Initialize(app);
-    toolkit::Application::SetTitle(QStringLiteral("         Generator"));
-    toolkit::InstallFontSubstitutions();
+    app::SetUpApplication(app);
     QStringList wanted;
     bool quick = false;
     for (int i = 1; i < argc; ++i) {

@@ -14,6 +14,7 @@
 
 #include "TestSupport.h"
 #include "app/genhelp.h"
+#include "support/HostileBytes.h"
 #include "toolkit/FileError.h"
 #include "toolkit/TextFile.h"
 
@@ -46,17 +47,6 @@ QByteArray EveryByteButLineEnds() {
     QByteArray bytes;
     for (int b = 0; b <= 0xFF; ++b) {
         if (b != '\r' && b != '\n') bytes.append(static_cast<char>(b));
-    }
-    return bytes;
-}
-
-QByteArray RandomBytesWithoutLineEnds(qsizetype size, quint32 seed) {
-    QRandomGenerator random(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& c : bytes) {
-        do {
-            c = static_cast<char>(random.bounded(256));
-        } while (c == '\r' || c == '\n');
     }
     return bytes;
 }
@@ -135,7 +125,7 @@ private Q_SLOTS:
             Build({"a", "b", "", "c", "", "d"}, {"\r\n", "\n", "\n", "\r", "\r\n", ""}));
         row("lone carriage returns only", Build(Repeated("", 1000), {"\r"}));
         row("a line of 10 MB",
-            Build({RandomBytesWithoutLineEnds(10 << 20, 9), "tail"}, {"\r\n", ""}));
+            Build({testsupport::RandomBytes(10 << 20, 9, false), "tail"}, {"\r\n", ""}));
         row("a million lines", Build(Repeated("01 02 03 04 05 06", 1000000), {"\n"}));
     }
     void hostileHistoryReadsAndWritesBack() {
@@ -244,7 +234,7 @@ private Q_SLOTS:
         const Built bytes = Build({EveryByteButLineEnds(), QByteArray("\0\0", 2)}, {"\n", "\r"});
         QTest::newRow("every byte, memo hidden") << bytes.file << bytes.canonical << false;
         QTest::newRow("every byte, memo in view") << bytes.file << bytes.canonical << true;
-        const Built longLine = Build({RandomBytesWithoutLineEnds(10 << 20, 4)}, {""});
+        const Built longLine = Build({testsupport::RandomBytes(10 << 20, 4, false)}, {""});
         QTest::newRow("a line of 10 MB") << longLine.file << longLine.canonical << false;
         const Built many = Build(Repeated("01 02 03 04 05 06", 1000000), {"\r\n"});
         QTest::newRow("a million lines") << many.file << many.canonical << false;

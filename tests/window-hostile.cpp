@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -22,6 +21,7 @@
 
 #include "TestSupport.h"
 #include "app/genhelp.h"
+#include "support/HostileBytes.h"
 #include "toolkit/TextFile.h"
 
 using namespace testsupport;
@@ -29,17 +29,6 @@ using namespace testsupport;
 namespace {
 
 constexpr qint64 kAnswerBoundMs = 10000;
-
-QByteArray RandomBytes(qsizetype size, quint32 seed, bool lineEnds) {
-    QRandomGenerator random(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& c : bytes) {
-        do {
-            c = static_cast<char>(random.bounded(256));
-        } while (!lineEnds && (c == '\r' || c == '\n'));
-    }
-    return bytes;
-}
 
 // Runs `step` and fails the test when it held the window longer than the bound.
 #define ANSWERS_WITHIN_BOUND(what, step)                                                        \
