@@ -103,8 +103,16 @@ kill -KILL "$E2E_APP_PID"
 wait "$E2E_APP_PID" 2>/dev/null
 E2E_APP_PID=""
 [ -f "$LOCK" ] || e2e_fail "the killed program left no lock to take over"
+dead=$(sed -n 1p "$LOCK")
 e2e_start
-win=$(e2e_wait_window "Pairwick" 30) || e2e_fail "a stale lock stopped the next start"
+# A sanitizer build on a busy machine may take long to start; say what stood in the way.
+win=$(e2e_wait_window "Pairwick" 60) || {
+    echo "lock: $(tr '\n' ' ' <"$LOCK" 2>/dev/null); holder $dead: $(ps -o stat=,comm= -p "$dead")" >&2
+    echo "windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
+    echo "program log:" >&2
+    tail -n 20 "$E2E_WORK/program.log" >&2
+    e2e_fail "a stale lock stopped the next start"
+}
 [ -z "$(xdotool search --onlyvisible --name "^${BOX_TITLE}\$" 2>/dev/null)" ] ||
     e2e_fail "a stale lock gave an error box"
 xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
