@@ -41,6 +41,7 @@
 
 #include "app/LottryU2.h"
 #include "app/genhelp.h"
+#include "bench/BenchArgs.h"
 #include "tests/support/RecordingEditorLauncher.h"
 #include "tests/support/SoundDoubles.h"
 #include "toolkit/Application.h"
@@ -463,19 +464,9 @@ int main(int argc, char** argv) {
     toolkit::Application::Initialize(app);
     toolkit::InstallFontSubstitutions();
 
-    QStringList wanted;
-    bool quick = false;
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--quick")) {
-            quick = true;
-        } else {
-            wanted.append(arg);
-        }
-    }
-    auto run = [&](const char* name) {
-        return wanted.isEmpty() || wanted.contains(QLatin1String(name));
-    };
+    const BenchArgs args(argc, argv);
+    const bool quick = args.quick;
+    auto run = [&](const char* part) { return args.Runs(part); };
     const int runs = quick ? 3 : 5;
     if (run("turbo")) BenchTurbo(quick ? 5 : 11);
     if (run("pacing")) BenchPacing(3, quick);

@@ -29,6 +29,7 @@
 #include "app/LottryU2.h"
 #include "app/StartUp.h"
 #include "app/genhelp.h"
+#include "bench/BenchArgs.h"
 #include "tests/support/HostileBytes.h"
 #include "tests/support/RecordingEditorLauncher.h"
 #include "tests/support/SoundDoubles.h"
@@ -239,19 +240,9 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     app::SetUpApplication(app);
-    QStringList wanted;
-    bool quick = false;
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--quick")) {
-            quick = true;
-        } else {
-            wanted.append(arg);
-        }
-    }
-    auto run = [&](const char* name) {
-        return wanted.isEmpty() || wanted.contains(QLatin1String(name));
-    };
+    const BenchArgs args(argc, argv);
+    const bool quick = args.quick;
+    auto run = [&](const char* part) { return args.Runs(part); };
     if (run("save")) BenchSave(quick ? 3 : 7);
     if (run("gaps")) BenchGaps(quick ? 1 : 3);
     return 0;
