@@ -29,19 +29,6 @@ export PATH="$STANDIN:$PATH"
 
 click() { e2e_click "$win" $1; }
 
-# wait_until SECONDS COMMAND…: runs COMMAND every 0.1 s until it succeeds.
-wait_until() {
-    limit=$1
-    shift
-    i=0
-    until "$@"; do
-        [ "$i" -ge $((limit * 10)) ] && return 1
-        sleep 0.1
-        i=$((i + 1))
-    done
-}
-
-title_is() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
 opened_count() { [ -f "$E2E_WORK/opened.log" ] && wc -l <"$E2E_WORK/opened.log" || echo 0; }
 opened_more() { [ "$(opened_count)" -gt "$before" ]; }
 

@@ -15,17 +15,6 @@ SAVE_AT="385 376"
 LOCK="$E2E_WORK/.pairwick.lock"
 BOX_TITLE='         Generator'
 
-wait_until() {
-    limit=$1
-    shift
-    i=0
-    until "$@"; do
-        [ "$i" -ge $((limit * 10)) ] && return 1
-        sleep 0.1
-        i=$((i + 1))
-    done
-}
-title_is() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
 # start_in FOLDER: starts another program there; its id is in $pid.
 start_in() {

@@ -99,3 +99,18 @@ e2e_wait_exit() {
 e2e_click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
+
+# wait_until SECONDS COMMAND…: runs COMMAND every 0.1 s until it succeeds; fails after SECONDS.
+wait_until() {
+    limit=$1
+    shift
+    i=0
+    until "$@"; do
+        [ "$i" -ge $((limit * 10)) ] && return 1
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+
+# title_is TEXT: whether the window $win is named TEXT.
+title_is() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
