@@ -112,14 +112,17 @@ struct Program {
         form.reset();
         QDir::setCurrent(previous);
     }
-    // One draw of the checked size at `speed`, in milliseconds of wall time. Each starts from
-    // a board made ready by Clear, as a user's does (Clear itself is not timed).
+    // One draw of the checked size at `speed`, in milliseconds of wall time, up to the
+    // moment the window shows its outcome (the paint of the match list and the status that
+    // the draw's end leaves pending is the draw's own). Each starts from a board made ready by
+    // Clear, as a user's does (Clear itself is not timed).
     double Draw(const QString& speed) {
         form->ColorButton4Click(form->clears);
         QApplication::processEvents();
         form->Speeder->SetText(speed);
         const auto start = Clock::now();
         form->Button1Click(form->button1);
+        QApplication::processEvents();
         return MsSince(start);
     }
 };
@@ -149,6 +152,7 @@ double FloorLoop(int numbers = 128, int pause = 0, int preDraw = 0) {
         }
         labels[k]->setText(QString::number(k + 1));
     }
+    QCoreApplication::processEvents();  // the last number shown, as the draw's end is
     return MsSince(start);
 }
 
