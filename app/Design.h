@@ -106,7 +106,10 @@ const std::vector<Item>& Items();
 
 // The control that `item` describes, made as a child of `parent` and given the item's name as
 // its object name, its place, font, hint, colours and initial state (app/DesignFactory.cpp).
+// A panel is given its font by SetFont once the items on it are made.
 QWidget* Create(const Item& item, QWidget* parent);
+// Gives `widget` the font of `item`; an item without a font keeps its parent's.
+void SetFont(const Item& item, QWidget* widget);
 // Whether items of `kind` are windowed controls, which lie over the graphic ones of their page.
 bool IsWindowed(Kind kind);
 // Sets the background colour of a control (its window, base and button roles).

@@ -37,11 +37,6 @@ QColor Rgb(QRgb value) {
     return QColor::fromRgba(value);
 }
 
-QFont FontOf(const Font& f, const QFont& inherited) {
-    if (f.family == nullptr) return inherited;
-    return toolkit::DesignFont(QString::fromLatin1(f.family), f.pixels, f.bold, f.underline);
-}
-
 void SetTextColor(QWidget* widget, QRgb color) {
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, Rgb(color));
@@ -70,6 +65,13 @@ void SetBackground(QWidget* widget, QRgb color) {
     p.setColor(QPalette::Base, Rgb(color));
     p.setColor(QPalette::Button, Rgb(color));
     widget->setPalette(p);
+}
+
+void SetFont(const Item& item, QWidget* widget) {
+    // An item without a font of its own shows its parent's.
+    if (item.font.family == nullptr) return;
+    widget->setFont(toolkit::DesignFont(QString::fromLatin1(item.font.family), item.font.pixels,
+                                        item.font.bold, item.font.underline));
 }
 
 bool IsWindowed(Kind kind) {
@@ -216,7 +218,9 @@ QWidget* Create(const Item& item, QWidget* parent) {
         }
     }
     w->setObjectName(item.name);
-    w->setFont(FontOf(item.font, parent->font()));
+    // A page takes its font once its items are made (BuildFromDesign); any other item now, so
+    // that what it measures while being made is in a font it keeps.
+    if (item.kind != K::Panel) SetFont(item, w);
     w->setGeometry(item.place);
     if (!item.hint.isEmpty()) {
         w->setToolTip(item.hint);

@@ -74,6 +74,12 @@ void TfrmLottery::BuildFromDesign() {
             }
         }
     }
+    // The pages take their fonts last: items made on a page that already has its font would
+    // first lay out text in it (memos and lists do so as they are made) and so load a font
+    // that only the never-seen controls use.
+    for (const auto& item : items) {
+        if (item.kind == design::Kind::Panel) design::SetFont(item, byName.value(item.name));
+    }
     BindControls(byName);
     // The covered labels lie under the main page.
     pnlDisplay->raise();
