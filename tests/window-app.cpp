@@ -345,6 +345,10 @@ private Q_SLOTS:
             {"Clonegen", "Verdana", 19, 1, false},
             {"Panclose", "Verdana", 19, 1, false},
             {"Fixmem", "Verdana", 19, 1, false},
+            // Items without a font of their own show their page's.
+            {"Button2", "Garamond", 16, 1, false},
+            {"fixpanel", "Garamond", 16, 1, false},
+            {"fooler", "Garamond", 16, 1, false},
         };
         for (const Row& r : rows) {
             QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.family)

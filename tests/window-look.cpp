@@ -392,11 +392,13 @@ private Q_SLOTS:
         auto* display = w->LMDLabel2;
         QVERIFY(display->AutoSize());
         QVERIFY(display->toolTip().isEmpty());
+        // Empty, as from start-up, it is one line of its font high and no wider than its edges.
+        const QFontMetrics metrics(display->font());
+        QCOMPARE(display->size(), QSize(2, metrics.height() + 2));
         display->SetCaption(QStringLiteral("7"));
         const QSize one = display->size();
         display->SetCaption(QStringLiteral("128"));
         const QSize three = display->size();
-        const QFontMetrics metrics(display->font());
         QVERIFY(three.width() >= metrics.horizontalAdvance(QStringLiteral("128")));
         QVERIFY(three.width() > one.width() + metrics.horizontalAdvance(QStringLiteral("12")) - 2);
         QVERIFY(three.height() >= metrics.height());

@@ -51,8 +51,16 @@ void TLMDLabel::SetAutoSize(bool autoSize) {
 
 void TLMDLabel::FitToText() {
     if (!autoSize_) return;
-    // Sized to the unturned text at its offset, with room for the 3-D edges.
-    const QFontMetrics metrics(font());
+    // Sized to the unturned text at its offset, with room for the 3-D edges. An empty caption
+    // is as high as the label's first font and needs no other: asked without font merging, Qt
+    // does not look up the fonts that would stand in for missing characters (the hidden
+    // number display, empty from start-up until a draw, would pay that at every start).
+    QFont measured = font();
+    if (caption_.isEmpty()) {
+        measured.setStyleStrategy(
+            QFont::StyleStrategy(measured.styleStrategy() | QFont::NoFontMerging));
+    }
+    const QFontMetrics metrics(measured);
     const int extra = style_ == Style::Flat ? 0 : depth_ + 1;
     resize(metrics.horizontalAdvance(caption_) + offset_.x() + extra,
            metrics.height() + offset_.y() + extra);

@@ -39,6 +39,9 @@ void TLabel::SetFontColor(const QColor& color) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     p.setColor(QPalette::Text, color);
+    // Setting the palette a label has already is a no-op that still costs Qt a look-up of the
+    // label's inherited palette; the first show gives all 162 labels their colour this way.
+    if (p == palette() && p.resolveMask() == palette().resolveMask()) return;
     setPalette(p);
 }
 
@@ -178,7 +181,8 @@ int TLabel::FontSize() const {
 void TLabel::SetFontSize(int points) {
     QFont f = font();
     f.setPixelSize(PointsToPixels(points));
-    setFont(f);
+    // As with the colour: most labels have this size already.
+    if (f != font() || f.resolveMask() != font().resolveMask()) setFont(f);
     FitToText();
 }
 
