@@ -298,6 +298,18 @@ private Q_SLOTS:
         QCOMPARE(frame.pixel(frame.width() - 9, mid), dark);
         QCOMPARE(frame.pixel(frame.width() / 2, 0), dark);
         QCOMPARE(frame.pixel(frame.width() / 2, frame.height() - 1), white);
+        // The corners: the lower and right edges of a ring run to its ends, over the upper and
+        // left ones, which stop a pixel short.
+        const int right = frame.width() - 1, bottom = frame.height() - 1;
+        QCOMPARE(frame.pixel(right, 0), white);
+        QCOMPARE(frame.pixel(right - 1, 0), dark);
+        QCOMPARE(frame.pixel(0, bottom), white);
+        QCOMPARE(frame.pixel(0, bottom - 1), dark);
+        QCOMPARE(frame.pixel(right - 5, 5), white);
+        QCOMPARE(frame.pixel(right - 6, 5), dark);
+        QCOMPARE(frame.pixel(8, 8), white);
+        QCOMPARE(frame.pixel(right - 8, bottom - 8), dark);
+        QCOMPARE(frame.pixel(right - 8, 8), dark);
     }
 
     // "Winner is" reads downwards at 270°, hanging left from its text offset; an angle above

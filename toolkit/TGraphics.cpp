@@ -19,6 +19,18 @@ std::pair<QColor, QColor> RingColors(TBevel::Ring ring) {
     return {kShadow, kHighlight};
 }
 
+// A one-pixel line from `from` to `to`, both ends included, as a one-pixel pen draws it. A
+// line across or down is a row or column of pixels, which filling paints the same far more
+// cheaply than stroking does (a stroke is clipped to the exposed region line by line).
+void DrawLine(QPainter& painter, QPoint from, QPoint to, const QColor& colour) {
+    if (to.x() >= from.x() && to.y() >= from.y()) {
+        painter.fillRect(QRect(from, to), colour);
+        return;
+    }
+    painter.setPen(colour);
+    painter.drawLine(from, to);
+}
+
 // One ring `width` pixels wide just inside `r`: light above and left when raised, dark there
 // when lowered.
 void DrawRing(QPainter& painter, const QRect& r, TBevel::Ring ring, int width) {
@@ -26,12 +38,10 @@ void DrawRing(QPainter& painter, const QRect& r, TBevel::Ring ring, int width) {
     const auto [topLeft, bottomRight] = RingColors(ring);
     for (int i = 0; i < width && r.width() > 2 * i && r.height() > 2 * i; ++i) {
         const QRect e = r.adjusted(i, i, -i, -i);
-        painter.setPen(topLeft);
-        painter.drawLine(e.left(), e.top(), e.right() - 1, e.top());
-        painter.drawLine(e.left(), e.top(), e.left(), e.bottom() - 1);
-        painter.setPen(bottomRight);
-        painter.drawLine(e.left(), e.bottom(), e.right(), e.bottom());
-        painter.drawLine(e.right(), e.top(), e.right(), e.bottom());
+        DrawLine(painter, e.topLeft(), {e.right() - 1, e.top()}, topLeft);
+        DrawLine(painter, e.topLeft(), {e.left(), e.bottom() - 1}, topLeft);
+        DrawLine(painter, e.bottomLeft(), e.bottomRight(), bottomRight);
+        DrawLine(painter, e.topRight(), e.bottomRight(), bottomRight);
     }
 }
 
