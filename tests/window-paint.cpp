@@ -3,15 +3,19 @@
 // out once. What reaches the screen must be what painting afresh gives, after any change.
 
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <functional>
 
 #include "TestSupport.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/TGraphics.h"
 #include "toolkit/TLMDLabel.h"
 #include "toolkit/TLabel.h"
+#include "toolkit/Textures.h"
 
+using toolkit::TImage;
 using toolkit::TLabel;
 using toolkit::TLMDLabel;
 
@@ -174,6 +178,66 @@ private Q_SLOTS:
             }
         }
         QVERIFY(yellow);
+    }
+
+    // A picture item shows its picture stretched pixel by pixel as Qt stretches it, whichever
+    // way it paints it, and again after a part is repainted or the item resized.
+    void picturesShowAsStretched_data() {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("repainted");  // a part repainted after the first paint
+        QTest::addColumn<QSize>("resized");    // the size it is given then (empty: none)
+        const QImage& page = toolkit::Textures::Background();
+        QImage stripes(80, 60, QImage::Format_RGB32);  // not one colour along its rows
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 80; ++x) stripes.setPixel(x, y, qRgb(x * 3, y * 4, (x * y) % 256));
+        }
+        QImage ragged = page.convertToFormat(QImage::Format_RGB32);  // plain rows but one
+        ragged.setPixel(79, 31, qRgb(255, 0, 0));
+        QTest::newRow("page texture") << page << QSize(802, 570) << QRect() << QSize();
+        QTest::newRow("part repainted")
+            << page << QSize(802, 570) << QRect(300, 203, 41, 26) << QSize();
+        QTest::newRow("button texture, narrow and tall")
+            << toolkit::Textures::Button() << QSize(37, 571) << QRect() << QSize();
+        QTest::newRow("smaller than the picture") << page << QSize(50, 21) << QRect() << QSize();
+        QTest::newRow("resized") << page << QSize(200, 100) << QRect() << QSize(211, 333);
+        QTest::newRow("stripes") << stripes << QSize(802, 570) << QRect(7, 9, 30, 30) << QSize();
+        QTest::newRow("one pixel off plain")
+            << ragged << QSize(802, 570) << QRect() << QSize(400, 300);
+    }
+
+    void picturesShowAsStretched() {
+        QFETCH(QImage, picture);
+        QFETCH(QSize, size);
+        QFETCH(QRect, repainted);
+        QFETCH(QSize, resized);
+        const auto stretched = [&picture](QSize to) {
+            QImage expected(to, QImage::Format_RGB32);
+            expected.fill(Qt::magenta);
+            QPainter painter(&expected);
+            painter.drawImage(QRect(QPoint(), to), picture.convertToFormat(QImage::Format_RGB32));
+            return expected;
+        };
+        QWidget window;
+        window.resize(820, 600);
+        QPalette background = window.palette();
+        background.setColor(QPalette::Window, Qt::magenta);  // shows where nothing is painted
+        window.setPalette(background);
+        window.setAutoFillBackground(true);
+        auto* image = new TImage(&window);
+        image->setGeometry(QRect(QPoint(3, 5), size));
+        image->SetPicture(picture);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(OnScreen(window, image->geometry()), stretched(size));
+        if (!repainted.isEmpty()) {
+            image->repaint(repainted);
+            QCOMPARE(OnScreen(window, image->geometry()), stretched(size));
+        }
+        if (!resized.isEmpty()) {
+            image->resize(resized);
+            QCOMPARE(OnScreen(window, image->geometry()), stretched(resized));
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 namespace toolkit {
@@ -17,6 +18,17 @@ const QColor kFace(192, 192, 192);
 std::pair<QColor, QColor> RingColors(TBevel::Ring ring) {
     if (ring == TBevel::Ring::Raised) return {kHighlight, kShadow};
     return {kShadow, kHighlight};
+}
+
+// Whether every row of `image` is of one colour.
+bool HasPlainRows(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb first = image.pixel(0, y);
+        for (int x = 1; x < image.width(); ++x) {
+            if (image.pixel(x, y) != first) return false;
+        }
+    }
+    return image.width() > 0 && image.height() > 0;
 }
 
 // A one-pixel line from `from` to `to`, both ends included, as a one-pixel pen draws it. A
@@ -155,14 +167,22 @@ void TImage::SetPicture(const QImage& image) {
     // Painting converts a 256-colour picture to true colour first, at every paint; the page
     // repaints the part of it behind a number at every spin step, so it is converted once.
     stretched_ = QImage();
+    stretchedColumn_ = QImage();
     drawn_ = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                            : QImage::Format_RGB32);
+    column_ = !drawn_.hasAlphaChannel() && HasPlainRows(drawn_)
+                  ? drawn_.copy(0, 0, 1, drawn_.height())
+                  : QImage();
     // A picture without transparency covers the item, so what lies below needs no painting.
     setAttribute(Qt::WA_OpaquePaintEvent, !drawn_.hasAlphaChannel() && !drawn_.isNull());
     update();
 }
 
 void TImage::paintEvent(QPaintEvent* event) {
+    if (!column_.isNull()) {
+        PaintPlainRows(event->rect());
+        return;
+    }
     // Stretched pixel by pixel, as the design's platform stretched its pictures: the bands
     // keep their edges. The page repaints the part behind a number at every spin step, so
     // the stretched picture is kept at the item's size and only the exposed part is copied.
@@ -176,6 +196,28 @@ void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect exposed = event->rect();
     painter.drawImage(exposed, stretched_, exposed);
+}
+
+void TImage::PaintPlainRows(const QRect& exposed) {
+    // Stretching is done along each axis on its own, so the rows of the stretched picture are
+    // those of its first column stretched: each run of rows of one colour is one fill, which
+    // puts the same pixels on the screen as copying the stretched picture would, without
+    // stretching and keeping a picture the size of the page.
+    if (stretchedColumn_.height() != height()) {
+        stretchedColumn_ = QImage(1, height(), QImage::Format_RGB32);
+        stretchedColumn_.fill(Qt::transparent);
+        QPainter stretch(&stretchedColumn_);
+        stretch.drawImage(QRect(0, 0, 1, height()), column_);
+    }
+    QPainter painter(this);
+    const int last = std::min(exposed.bottom(), height() - 1);
+    for (int y = std::max(exposed.top(), 0); y <= last;) {
+        const QRgb colour = stretchedColumn_.pixel(0, y);
+        int end = y + 1;
+        while (end <= last && stretchedColumn_.pixel(0, end) == colour) ++end;
+        painter.fillRect(QRect(exposed.left(), y, exposed.width(), end - y), QColor(colour));
+        y = end;
+    }
 }
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent) {}

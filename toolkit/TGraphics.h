@@ -68,9 +68,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintPlainRows(const QRect& exposed);
+
     QImage image_;
     QImage drawn_;      // image_ in the format the painter draws from directly
     QImage stretched_;  // drawn_ stretched to the item's size
+    // A picture of plain rows (the band textures) without transparency: its first column,
+    // and that column stretched to the item's height, whose rows are painted as fills.
+    QImage column_;
+    QImage stretchedColumn_;
 };
 
 // A plain panel: a page, or an empty cover.
