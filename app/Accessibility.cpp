@@ -4,7 +4,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include "app/LottryU2.h"
 #include "app/genhelp.h"
@@ -23,10 +22,16 @@ void InstallWindowFactory() {
     QAccessible::installFactory(WindowFactory);
 }
 
-// A caption as spoken: without its access-key marker and the blanks that align it.
+// A caption as spoken: without its access-key marker and the blanks that align it. Of "&&",
+// which shows one "&", the second is dropped, as of every "&" that no "&" follows.
 QString Spoken(const QString& caption) {
-    QString text = caption;
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const bool marker = caption.at(i) == QLatin1Char('&') &&
+                            (i + 1 == caption.size() || caption.at(i + 1) != QLatin1Char('&'));
+        if (!marker) text.append(caption.at(i));
+    }
     return text.simplified();
 }
 
