@@ -46,8 +46,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PAIRWICK_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # What the program needs at run time that no linked library names: the X11 platform plugin,
-# the free fonts the design's families are mapped onto, and xdg-open for opening the saved
-# files.
+# the free fonts the design's families are mapped onto, xdg-open for opening the saved files,
+# and the audio library, which the program loads with its first sound.
 set(PAIRWICK_RUNTIME_DEPENDS
   "qt6-qpa-plugins"
   "fonts-dejavu-core"
@@ -56,17 +56,17 @@ set(PAIRWICK_RUNTIME_DEPENDS
   "fonts-ebgaramond"
   "fonts-inter"
   "xdg-utils")
+if(TARGET PkgConfig::SDL2MIXER)
+  list(APPEND PAIRWICK_RUNTIME_DEPENDS "libsdl2-mixer-2.0-0")
+endif()
 find_program(PAIRWICK_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(PAIRWICK_DPKG_SHLIBDEPS)
-  # dpkg-shlibdeps adds the linked libraries (Qt, the audio library, the C++ runtime) with
-  # their minimum versions.
+  # dpkg-shlibdeps adds the linked libraries (Qt, the C++ runtime) with their minimum
+  # versions.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   list(PREPEND PAIRWICK_RUNTIME_DEPENDS
     "libqt6widgets6 (>= 6.4)" "libqt6gui6 (>= 6.4)" "libqt6core6 (>= 6.4)")
-  if(TARGET PkgConfig::SDL2MIXER)
-    list(APPEND PAIRWICK_RUNTIME_DEPENDS "libsdl2-mixer-2.0-0")
-  endif()
 endif()
 list(JOIN PAIRWICK_RUNTIME_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # In a Wayland session Qt runs natively with its Wayland plugin, through XWayland without it.

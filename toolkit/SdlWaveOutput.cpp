@@ -3,6 +3,8 @@
 
 #ifdef PAIRWICK_HAVE_SDL_MIXER
 
+#include <dlfcn.h>
+
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,64 +13,122 @@ namespace toolkit {
 
 namespace {
 constexpr int kChannel = 0;
+}  // namespace
+
+// The audio library and the decoders it links (FLAC, MP3, Ogg, MIDI with its sound fonts,
+// PulseAudio, ALSA, Wayland and X11 for SDL's video half...) are about forty libraries and 4 MB
+// of memory, which a window that has made no sound yet does not need. So the program does not
+// link them: they are loaded with the first request for a cue, and stay loaded.
+struct SdlFunctions {
+    decltype(&::SDL_SetHint) SetHint = nullptr;
+    decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&::SDL_GetNumAudioDevices) GetNumAudioDevices = nullptr;
+    decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+};
+
+namespace {
+
+// The library's functions, or null when it is missing: then there is no wave output device.
+const SdlFunctions* LoadSdl() {
+    static const SdlFunctions* const loaded = []() -> const SdlFunctions* {
+        // The mixer's soname, as its package installs it; it brings SDL2 itself with it.
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) return nullptr;
+        static SdlFunctions sdl;
+        bool found = true;
+        const auto bind = [&](auto& function, const char* name) {
+            function =
+                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            found = found && function != nullptr;
+        };
+        bind(sdl.SetHint, "SDL_SetHint");
+        bind(sdl.InitSubSystem, "SDL_InitSubSystem");
+        bind(sdl.QuitSubSystem, "SDL_QuitSubSystem");
+        bind(sdl.GetNumAudioDevices, "SDL_GetNumAudioDevices");
+        bind(sdl.RWFromConstMem, "SDL_RWFromConstMem");
+        bind(sdl.OpenAudio, "Mix_OpenAudio");
+        bind(sdl.AllocateChannels, "Mix_AllocateChannels");
+        bind(sdl.CloseAudio, "Mix_CloseAudio");
+        bind(sdl.LoadWAV_RW, "Mix_LoadWAV_RW");
+        bind(sdl.PlayChannelTimed, "Mix_PlayChannelTimed");
+        bind(sdl.Playing, "Mix_Playing");
+        bind(sdl.HaltChannel, "Mix_HaltChannel");
+        bind(sdl.FreeChunk, "Mix_FreeChunk");
+        // Never unloaded: the library's threads may outlive any one output.
+        return found ? &sdl : nullptr;
+    }();
+    return loaded;
 }
+
+}  // namespace
 
 SdlWaveOutput::SdlWaveOutput() = default;
 
 SdlWaveOutput::~SdlWaveOutput() {
     if (deviceOpen_) {
         Halt();
-        Mix_CloseAudio();
+        sdl_->CloseAudio();
     }
-    if (libraryUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (libraryUp_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlWaveOutput::StartLibrary() {
     if (libraryTried_) return libraryUp_;
     libraryTried_ = true;
+    sdl_ = LoadSdl();
+    if (sdl_ == nullptr) return false;
     // The program's own signal handling stays in force: SDL would otherwise turn SIGINT and
     // SIGTERM into quit events that nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pairwick");
-    libraryUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pairwick");
+    libraryUp_ = sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
     return libraryUp_;
 }
 
 bool SdlWaveOutput::HasDevice() {
-    return StartLibrary() && SDL_GetNumAudioDevices(0) > 0;
+    return StartLibrary() && sdl_->GetNumAudioDevices(0) > 0;
 }
 
 bool SdlWaveOutput::OpenDevice() {
     if (deviceOpen_) return true;
     if (!HasDevice()) return false;
     // 23 ms buffers: a cue starts without a noticeable lag.
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
-    Mix_AllocateChannels(1);
+    if (sdl_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    sdl_->AllocateChannels(1);
     deviceOpen_ = true;
     return true;
 }
 
 bool SdlWaveOutput::Play(const QByteArray& wave, bool loop) {
     if (!OpenDevice()) return true;
-    SDL_RWops* source = SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size()));
+    SDL_RWops* source = sdl_->RWFromConstMem(wave.constData(), static_cast<int>(wave.size()));
     if (source == nullptr) return false;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+    Mix_Chunk* chunk = sdl_->LoadWAV_RW(source, 1);
     if (chunk == nullptr) return false;
     Halt();
     chunk_ = chunk;
-    if (Mix_PlayChannel(kChannel, chunk_, loop ? -1 : 0) < 0) Halt();
+    if (sdl_->PlayChannelTimed(kChannel, chunk_, loop ? -1 : 0, -1) < 0) Halt();
     return true;
 }
 
 bool SdlWaveOutput::Playing() {
-    return deviceOpen_ && Mix_Playing(kChannel) != 0;
+    return deviceOpen_ && sdl_->Playing(kChannel) != 0;
 }
 
 void SdlWaveOutput::Halt() {
     if (!deviceOpen_) return;
     // Halting waits for the mixer to let go of the chunk, so it can be freed right after.
-    Mix_HaltChannel(kChannel);
-    if (chunk_ != nullptr) Mix_FreeChunk(chunk_);
+    sdl_->HaltChannel(kChannel);
+    if (chunk_ != nullptr) sdl_->FreeChunk(chunk_);
     chunk_ = nullptr;
 }
 
