@@ -36,12 +36,17 @@ started=$(date +%s%N)
 e2e_start
 WIN=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
 with_server=$(( ($(date +%s%N) - started) / 1000000 ))
+# The audio library is loaded with the first sound, not at start-up.
+grep -q 'libSDL2' "/proc/$E2E_APP_PID/maps" && e2e_fail "the audio library was loaded at start-up"
 record_start "$E2E_WORK/ticked.wav"
 draw 436
 sleep 0.8
 xdotool key --window "$WIN" alt+s
 sleep 0.5
 record_stop
+grep -q 'libSDL2_mixer' "/proc/$E2E_APP_PID/maps" ||
+    e2e_fail "the audio library was not loaded for the draw's sounds"
+echo "ok: the audio library was loaded with the first sound, not at start-up"
 
 intro=$(intro_band "$E2E_WORK/ticked.wav")
 zump=$(zump_band "$E2E_WORK/ticked.wav")
