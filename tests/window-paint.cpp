@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Painting from caches: the slots copy a shared face, the number display draws a caption laid
-// out once. What reaches the screen must be what painting afresh gives, after any change.
+// out once, a picture is painted from its stretch. What reaches the screen must be what
+// painting afresh gives, after any change.
 
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include "TestSupport.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/TColorButton.h"
 #include "toolkit/TGraphics.h"
 #include "toolkit/TLMDLabel.h"
 #include "toolkit/TLabel.h"
@@ -33,6 +35,32 @@ QImage OnScreen(QWidget& window, const QRect& part) {
 
 // The same change made to a slot-like label and to a plain Qt label of the same look.
 using LabelChange = std::function<void(QLabel&)>;
+
+// What the painter's own stretch of the whole picture to `size` gives, over `below`.
+QImage WholeStretch(const QImage& picture, const QSize& size, const QColor& below) {
+    const QImage::Format format =
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    QImage stretched(size, format);
+    stretched.fill(Qt::transparent);
+    QPainter(&stretched).drawImage(stretched.rect(), picture.convertToFormat(format));
+    QImage shown(size, QImage::Format_RGB32);
+    shown.fill(below);
+    QPainter(&shown).drawImage(0, 0, stretched);
+    return shown;
+}
+
+// A picture with clear squares, its opaque ones in colours that differ by column and row.
+QImage Checkered(int width, int height) {
+    QImage picture(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.setPixel(x, y,
+                             (x / 2 + y / 2) % 2 ? qRgba(0, 0, 0, 0)
+                                                 : qRgb(x * 255 / width, y * 255 / height, 90));
+        }
+    }
+    return picture;
+}
 
 }  // namespace
 
@@ -112,6 +140,118 @@ private Q_SLOTS:
             QCOMPARE(OnScreen(window, part.translated(slot->pos())),
                      OnScreen(window, part.translated(plain->pos())));
         }
+    }
+
+    // A picture shows as one stretch of the whole of it, whatever part of it a paint exposes:
+    // the page beside the items over it, the parts they leave when hidden, a new size, a new
+    // picture.
+    void pictureShowsAsOneStretch_data() {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QImage>("next");
+        const QImage page = toolkit::Textures::Background();
+        const QImage button = toolkit::Textures::Button();
+        QTest::newRow("page texture, page size") << page << QSize(780, 570) << button;
+        QTest::newRow("page texture, odd size") << page << QSize(101, 37) << Checkered(9, 7);
+        QTest::newRow("page texture, shrunk") << page << QSize(33, 21) << button;
+        QTest::newRow("button texture, tall and thin") << button << QSize(3, 599) << page;
+        QTest::newRow("clear squares") << Checkered(13, 11) << QSize(257, 131) << page;
+        QTest::newRow("one pixel")
+            << QImage(page.copy(40, 30, 1, 1)) << QSize(50, 40) << Checkered(2, 2);
+    }
+
+    void pictureShowsAsOneStretch() {
+        QFETCH(QImage, picture);
+        QFETCH(QSize, size);
+        QFETCH(QImage, next);
+        const QColor below(0, 128, 128);
+        QWidget window;
+        window.resize(size + QSize(20, 20));
+        QPalette background = window.palette();
+        background.setColor(QPalette::Window, below);
+        window.setPalette(background);
+        window.setAutoFillBackground(true);
+        auto* image = new TImage(&window);
+        image->setGeometry(QRect(QPoint(10, 10), size));
+        image->SetPicture(picture);
+        // Three items over the picture, so that its first paint leaves holes and hiding them
+        // exposes several rectangles at once.
+        QList<QWidget*> covers;
+        for (const QRectF& share : {QRectF(0.1, 0.1, 0.3, 0.2), QRectF(0.5, 0.15, 0.2, 0.6),
+                                    QRectF(0.2, 0.6, 0.7, 0.3)}) {
+            auto* cover = new QWidget(&window);
+            cover->setGeometry(QRect(10 + int(share.x() * size.width()),
+                                     10 + int(share.y() * size.height()),
+                                     std::max(1, int(share.width() * size.width())),
+                                     std::max(1, int(share.height() * size.height()))));
+            QPalette red = cover->palette();
+            red.setColor(QPalette::Window, Qt::red);
+            cover->setPalette(red);
+            cover->setAutoFillBackground(true);
+            covers.append(cover);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage covered = OnScreen(window, image->geometry());
+        const QImage whole = WholeStretch(picture, size, below);
+        const QRect coverage = covers.first()->geometry().translated(-image->pos());
+        QCOMPARE(covered.copy(0, 0, size.width(), coverage.top()),
+                 whole.copy(0, 0, size.width(), coverage.top()));
+        for (QWidget* cover : covers) cover->hide();
+        QCOMPARE(OnScreen(window, image->geometry()), whole);
+        // The same part exposed again, and parts inside it.
+        QWidget* middle = covers[1];
+        const QRect place = middle->geometry();
+        const int dx = place.width() / 4, dy = place.height() / 4;
+        for (const QRect& part : {place, place, place.adjusted(dx, dy, -dx, -dy),
+                                  place.adjusted(0, dy, -dx, 0), place}) {
+            middle->setGeometry(part);
+            middle->show();
+            OnScreen(window, image->geometry());
+            middle->hide();
+            QCOMPARE(OnScreen(window, image->geometry()), whole);
+        }
+        image->update();
+        QCOMPARE(OnScreen(window, image->geometry()), whole);
+        // Smaller, then larger in one direction and smaller in the other.
+        image->resize(size.width() * 3 / 4 + 1, size.height() * 3 / 4 + 1);
+        QCOMPARE(OnScreen(window, image->geometry()), WholeStretch(picture, image->size(), below));
+        image->resize(size.width() * 2 / 3 + 1, size.height() + 7);
+        QCOMPARE(OnScreen(window, image->geometry()), WholeStretch(picture, image->size(), below));
+        image->SetPicture(next);
+        QCOMPARE(OnScreen(window, image->geometry()), WholeStretch(next, image->size(), below));
+    }
+
+    // A button's texture shows as one stretch of it over the face, however tall the button
+    // (a tall one is drawn in strips).
+    void buttonTextureShowsAsOneStretch_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Weekly button") << QSize(89, 129);
+        QTest::newRow("one strip") << QSize(193, 42);
+        QTest::newRow("just over one strip") << QSize(60, 77);
+        QTest::newRow("tall") << QSize(40, 400);
+    }
+
+    void buttonTextureShowsAsOneStretch() {
+        QFETCH(QSize, size);
+        QWidget window;
+        window.resize(size + QSize(20, 20));
+        auto* button = new toolkit::TShadowButton(&window);
+        button->setGeometry(QRect(QPoint(10, 10), size));
+        button->SetColors(Qt::black, Qt::black, Qt::black);
+        button->SetShadowOffset(8);
+        button->setFocusPolicy(Qt::NoFocus);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The texture lies inside the face's 2-pixel frame; the face leaves the offset free.
+        const QRect textured = QRect(QPoint(), size).adjusted(0, 0, -8, -8).adjusted(2, 2, -2, -2);
+        QImage whole(textured.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::black);
+        QPainter(&whole).drawImage(whole.rect(), toolkit::Textures::Button());
+        const QRect inside = textured.adjusted(1, 1, -1, -1);  // clear of the frame's pen
+        QCOMPARE(OnScreen(window, inside.translated(button->pos())),
+                 whole.copy(inside.translated(-textured.topLeft()))
+                     .convertToFormat(QImage::Format_RGB32));
     }
 
     void numberDisplayDrawsItsCurrentCaption_data() {

@@ -26,6 +26,24 @@ void DrawFocus(QPainter& painter, const QRect& area, const QColor& color) {
     painter.restore();
 }
 
+// The button texture stretched over `area`. Qt blends a stretch of more than 95 rows on
+// threads it starts for the purpose (two for the Weekly button, which then stay for the
+// whole run); drawn in strips of fewer rows, each pixel still comes from where the whole
+// stretch takes it, and no thread is needed.
+void DrawTexture(QPainter& painter, const QRect& area) {
+    constexpr int kStripRows = 64;
+    if (area.height() <= kStripRows) {
+        painter.drawImage(area, Textures::Button());
+        return;
+    }
+    painter.save();
+    for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
+        painter.setClipRect(QRect(area.left(), top, area.width(), kStripRows) & area);
+        painter.drawImage(area, Textures::Button());
+    }
+    painter.restore();
+}
+
 }  // namespace
 
 TColorButton::TColorButton(QWidget* parent) : QPushButton(parent) {
@@ -41,7 +59,7 @@ void TColorButton::SetCaptionColor(const QColor& color) {
 void TColorButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect face = rect();
-    painter.drawImage(face, Textures::Button());
+    DrawTexture(painter, face);
     const bool down = isDown();
     // A raised edge that sinks while pressed.
     painter.setPen(down ? QColor(40, 40, 40) : QColor(230, 230, 230));
@@ -84,7 +102,7 @@ void TShadowButton::paintEvent(QPaintEvent*) {
     const QRect face = rect().adjusted(0, 0, -offset_, -offset_).translated(shift, shift);
     if (!isDown()) painter.fillRect(rect().adjusted(offset_, offset_, 0, 0), shadow_);
     painter.fillRect(face, face_);
-    painter.drawImage(face.adjusted(2, 2, -2, -2), Textures::Button());
+    DrawTexture(painter, face.adjusted(2, 2, -2, -2));
     painter.setPen(QPen(border_, 2));
     painter.drawRect(face.adjusted(1, 1, -1, -1));
     painter.setFont(font());
