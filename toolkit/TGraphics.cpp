@@ -62,6 +62,7 @@ void TBevel::SetLook(Shape shape, Ring inner, Ring outer, int bevelWidth, int bo
     outer_ = outer;
     bevelWidth_ = bevelWidth;
     borderWidth_ = borderWidth;
+    UpdateMask();
     update();
 }
 
@@ -71,16 +72,34 @@ int TBevel::Thickness() const {
     return 2 * ring(outer_) + borderWidth_ + 2 * ring(inner_);
 }
 
-void TBevel::paintEvent(QPaintEvent* event) {
-    // A bevel draws only its rings; most of its rect is clear. The widened rules lie over the
-    // whole grid of number slots, so every spin step exposes part of them: a paint that
-    // exposes only the clear part draws nothing and needs no painter.
+QRegion TBevel::Drawn() const {
     const int t = Thickness();
-    const QRegion drawn = shape_ == Shape::Frame
-                              ? QRegion(rect()).subtracted(rect().adjusted(t, t, -t, -t))
-                          : shape_ == Shape::TopLine ? QRegion(0, 0, width(), t)
-                                                     : QRegion(0, 0, t, height());
-    if (!event->region().intersects(drawn)) return;
+    if (shape_ == Shape::Frame) return QRegion(rect()).subtracted(rect().adjusted(t, t, -t, -t));
+    return shape_ == Shape::TopLine ? QRegion(0, 0, width(), t) : QRegion(0, 0, t, height());
+}
+
+void TBevel::UpdateMask() {
+    // The widened rules lie over the whole grid of number slots, so every spin step exposes
+    // part of them. Masked to its rings, a bevel is left out of the paint of what lies in its
+    // clear part: Qt sends it no paint event there at all. (No mask where nothing is drawn:
+    // an empty mask would mean the whole rect.)
+    const QRegion drawn = Drawn();
+    if (drawn.isEmpty()) {
+        clearMask();
+    } else {
+        setMask(drawn);
+    }
+}
+
+void TBevel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    UpdateMask();
+}
+
+void TBevel::paintEvent(QPaintEvent* event) {
+    // A bevel draws only its rings; most of its rect is clear: a paint that exposes only the
+    // clear part draws nothing and needs no painter.
+    if (!event->region().intersects(Drawn())) return;
     QPainter painter(this);
     const QRect r = rect();
     if (shape_ == Shape::Frame) {

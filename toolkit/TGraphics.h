@@ -29,8 +29,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The part of the rect the rings cover; the rest stays clear.
+    QRegion Drawn() const;
+    void UpdateMask();
+
     Shape shape_ = Shape::Frame;
     Ring inner_ = Ring::None;
     Ring outer_ = Ring::Lowered;
