@@ -98,7 +98,15 @@ void TLMDLabel::FitToText() {
     const int extra = style_ == Style::Flat ? 0 : depth_ + 1;
     TextLayout& cached = LayoutOf(font(), caption_);
     if (!cached.width) cached.width = metrics.horizontalAdvance(caption_);
-    resize(*cached.width + offset_.x() + extra, metrics.height() + offset_.y() + extra);
+    const QSize fitted(*cached.width + offset_.x() + extra, metrics.height() + offset_.y() + extra);
+    // Qt counts every resize, even to the size the label has, as a change of the page's region
+    // of opaque widgets, which it then rebuilds before the next paint.
+    // (A resize marks the label as sized by its program, which Qt reads at its first show.)
+    if (fitted != size()) {
+        resize(fitted);
+    } else {
+        setAttribute(Qt::WA_Resized);
+    }
 }
 
 int TLMDLabel::DrawnAngle(int degrees) {
