@@ -17,6 +17,7 @@
 using toolkit::TBevel;
 using toolkit::TLabel;
 using toolkit::TLMDLabel;
+using toolkit::TShape;
 
 namespace {
 
@@ -84,6 +85,14 @@ struct BevelState {
     TBevel::Ring outer;
     int bevelWidth;
     int borderWidth;
+    QSize size;
+};
+
+// A shape's look and size, as a change gives them to a shape already shown.
+struct ShapeState {
+    TShape::Kind kind;
+    QColor fill;
+    int penWidth;
     QSize size;
 };
 
@@ -288,6 +297,99 @@ private Q_SLOTS:
             QCOMPARE(OnScreen(window, checked->geometry()),
                      OnScreen(window, reference->geometry()));
             delete reference;
+        }
+    }
+
+    // A rectangle in opaque colours hides what lies below it and paints a part of itself from
+    // a picture kept at its size: after any change of look or size, and over anything below,
+    // it must show what a new shape of that look and size shows, and in the part a paint of a
+    // part exposes as well.
+    void shapesFollowEveryChange_data() {
+        using Kind = TShape::Kind;
+        QTest::addColumn<QList<ShapeState>>("states");
+        const ShapeState green{Kind::Rectangle, QColor(0, 160, 0), 2, {80, 60}};
+        const ShapeState white{Kind::Rectangle, Qt::white, 2, {80, 60}};
+        const ShapeState taller{Kind::Rectangle, Qt::white, 2, {80, 90}};
+        const ShapeState thin{Kind::Rectangle, Qt::white, 1, {80, 60}};
+        const ShapeState thick{Kind::Rectangle, Qt::white, 3, {81, 61}};
+        const ShapeState round{Kind::RoundRect, Qt::white, 2, {80, 60}};
+        const ShapeState glass{Kind::Rectangle, QColor(255, 255, 255, 128), 2, {80, 60}};
+        QTest::newRow("colour") << QList<ShapeState>{green, white, green};
+        QTest::newRow("size") << QList<ShapeState>{white, taller, white};
+        QTest::newRow("pen widths") << QList<ShapeState>{white, thin, thick, white};
+        QTest::newRow("round, then square") << QList<ShapeState>{round, white, round};
+        QTest::newRow("see-through, then opaque") << QList<ShapeState>{glass, green, glass};
+    }
+
+    void shapesFollowEveryChange() {
+        QFETCH(QList<ShapeState>, states);
+        QWidget window;
+        TealWindow(window, {260, 120});
+        // Below the shape, a colour that changes while the shape stays; above a part of it, a
+        // see-through caption that changes, whose paint is a paint of that part of the shape.
+        const auto scene = [&window](int x, TShape** shape, QLabel** below, QLabel** over) {
+            *below = new QLabel(&window);
+            (*below)->setGeometry(x, 10, 81, 91);
+            (*below)->setAutoFillBackground(true);
+            *shape = new TShape(&window);
+            (*shape)->move(x, 10);
+            *over = new QLabel(&window);
+            (*over)->setGeometry(x + 50, 50, 30, 20);
+        };
+        const auto paint = [](QLabel* below, QLabel* over, int step) {
+            QPalette p = below->palette();
+            p.setColor(QPalette::Window, step % 2 ? Qt::cyan : Qt::magenta);
+            below->setPalette(p);
+            over->setText(QString::number(step));
+        };
+        // A look is given only when it changes, a size only when it changes.
+        const auto apply = [](TShape* shape, const ShapeState& s, const ShapeState* before) {
+            if (!before || before->kind != s.kind || before->fill != s.fill ||
+                before->penWidth != s.penWidth) {
+                shape->SetLook(s.kind, s.fill, Qt::black, s.penWidth);
+            }
+            if (!before || before->size != s.size) shape->resize(s.size);
+        };
+        TShape* changed = nullptr;
+        QLabel *below = nullptr, *over = nullptr;
+        scene(10, &changed, &below, &over);
+        apply(changed, states.first(), nullptr);
+        paint(below, over, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int step = 1; step <= states.size(); ++step) {
+            const ShapeState& state = states[step - 1];
+            apply(changed, state, step == 1 ? nullptr : &states[step - 2]);
+            OnScreen(window, changed->geometry());
+            paint(below, over, step);
+            // A new shape of the same look over the same, painted whole.
+            TShape* fresh = nullptr;
+            QLabel *freshBelow = nullptr, *freshOver = nullptr;
+            scene(140, &fresh, &freshBelow, &freshOver);
+            apply(fresh, state, nullptr);
+            paint(freshBelow, freshOver, step);
+            for (QWidget* w : {static_cast<QWidget*>(freshBelow), static_cast<QWidget*>(fresh),
+                               static_cast<QWidget*>(freshOver)}) {
+                w->show();
+            }
+            const QImage shown = OnScreen(window, changed->geometry());
+            QCOMPARE(shown, OnScreen(window, changed->geometry().translated(130, 0)));
+            // A rounded shape shows what lies below its corners.
+            if (state.kind == TShape::Kind::RoundRect) {
+                QCOMPARE(shown.pixel(0, 0), below->palette().color(QPalette::Window).rgb());
+            }
+            // A rectangle in opaque colours shows nothing of what lies below it.
+            if (state.kind == TShape::Kind::Rectangle && state.fill.alpha() == 255) {
+                for (int y = 0; y < shown.height(); ++y) {
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QRgb pixel = shown.pixel(x, y);
+                        QVERIFY(pixel != qRgb(255, 0, 255) && pixel != qRgb(0, 255, 255));
+                    }
+                }
+            }
+            delete freshOver;
+            delete fresh;
+            delete freshBelow;
         }
     }
 

@@ -138,11 +138,34 @@ void TShape::SetLook(Kind kind, const QColor& fill, const QColor& pen, int penWi
     fill_ = fill;
     pen_ = pen;
     penWidth_ = penWidth;
+    // The number display lies over the rectangle beside it and is painted at every number,
+    // and with it the part of the rectangle below: a rectangle that covers its rect in opaque
+    // colours hides what lies below it, and copies the part from its picture.
+    covers_ =
+        kind_ == Kind::Rectangle && fill_.alpha() == 255 && pen_.alpha() == 255 && penWidth_ >= 1;
+    setAttribute(Qt::WA_OpaquePaintEvent, covers_);
+    picture_ = QImage();
     update();
 }
 
-void TShape::paintEvent(QPaintEvent*) {
+void TShape::paintEvent(QPaintEvent* event) {
+    const QRect exposed = event->rect();
+    // The first paint of the whole shape draws it directly and keeps no picture.
+    if (!covers_ || exposed == rect()) {
+        QPainter painter(this);
+        Draw(painter);
+        return;
+    }
+    if (picture_.size() != size()) {
+        picture_ = QImage(size(), QImage::Format_RGB32);
+        QPainter painter(&picture_);
+        Draw(painter);
+    }
     QPainter painter(this);
+    painter.drawImage(exposed.topLeft(), picture_, exposed);
+}
+
+void TShape::Draw(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, kind_ == Kind::RoundRect);
     painter.setBrush(fill_);
     painter.setPen(QPen(pen_, penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
