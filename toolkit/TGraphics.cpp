@@ -83,8 +83,10 @@ void TBevel::UpdateMask() {
     // part of them. Masked to its rings, a bevel is left out of the paint of what lies in its
     // clear part: Qt sends it no paint event there at all. (No mask where nothing is drawn:
     // an empty mask would mean the whole rect.)
+    // Frames stay unmasked: they lie round other items, not over the slots, and a ring-shaped
+    // clip would slow the drawing of their rings at the first paint.
     const QRegion drawn = Drawn();
-    if (drawn.isEmpty()) {
+    if (shape_ == Shape::Frame || drawn.isEmpty()) {
         clearMask();
     } else {
         setMask(drawn);
