@@ -65,7 +65,7 @@ void TfrmLottery::Button1Click(QObject*) {
             slot->SetCaption(number);
             LMDLabel2->SetCaption(number);
             NumberPool.remove(r);
-            slot->resize(35, slot->height());
+            slot->SetWidth(35);
             if (lotpick->Checked()) LotteryCopy();
             slot->SetFontColor(k % 2 == 1 ? kYellow : kRed);
             slot->SetFontName(QStringLiteral("ariel"));

@@ -17,9 +17,11 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/Textures.h"
 
+using toolkit::TBevel;
 using toolkit::TImage;
 using toolkit::TLabel;
 using toolkit::TLMDLabel;
+using toolkit::TShape;
 
 namespace {
 
@@ -61,6 +63,67 @@ QImage Checkered(int width, int height) {
     }
     return picture;
 }
+// A window in one colour, which shows wherever a widget paints nothing.
+void TealWindow(QWidget& window, QSize size) {
+    window.resize(size);
+    QPalette background = window.palette();
+    background.setColor(QPalette::Window, QColor(0, 128, 128));
+    window.setPalette(background);
+    window.setAutoFillBackground(true);
+}
+
+// Raised 3-D text in black edges and a yellow face, as the number display shows it, painted
+// afresh at every paint by drawing the caption at a point for each layer: what the 3-D label
+// must show, whatever it laid out or measured before.
+class PlainRaisedText : public QWidget {
+public:
+    PlainRaisedText(QWidget* parent, const QFont& font, const QString& caption)
+        : QWidget(parent), caption_(caption) {
+        setFont(font);
+        const QFontMetrics metrics(font);
+        resize(metrics.horizontalAdvance(caption) + 2, metrics.height() + 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        const int ascent = QFontMetrics(font()).ascent();
+        const std::pair<QPoint, QColor> layers[] = {
+            {{1, 1}, Qt::black}, {{-1, -1}, Qt::black}, {{0, 0}, Qt::yellow}};
+        for (const auto& [shift, colour] : layers) {
+            painter.setPen(colour);
+            painter.drawText(shift + QPoint(0, ascent), caption_);
+        }
+    }
+
+private:
+    QString caption_;
+};
+
+// A font and a caption a 3-D label is given, in this order.
+struct TextStep {
+    QFont font;
+    QString caption;
+};
+
+// A bevel's look and size, as a change gives them to a bevel already shown.
+struct BevelState {
+    TBevel::Shape shape;
+    TBevel::Ring inner;
+    TBevel::Ring outer;
+    int bevelWidth;
+    int borderWidth;
+    QSize size;
+};
+
+// A shape's look and size, as a change gives them to a shape already shown.
+struct ShapeState {
+    TShape::Kind kind;
+    QColor fill;
+    int penWidth;
+    QSize size;
+};
 
 }  // namespace
 
@@ -377,6 +440,201 @@ private Q_SLOTS:
         if (!resized.isEmpty()) {
             image->resize(resized);
             QCOMPARE(OnScreen(window, image->geometry()), stretched(resized));
+        }
+    }
+
+    // The 3-D labels share one layout per caption and font: each label must show and measure
+    // its own caption in its own font, whichever label laid it out first and in what font.
+    void threeDTextFollowsCaptionAndFont_data() {
+        QTest::addColumn<QList<TextStep>>("others");  // given first to another label
+        QTest::addColumn<QList<TextStep>>("steps");   // given to the label checked
+        const QFont big = toolkit::DesignFont(QStringLiteral("Garamond"), 51, true);
+        const QFont small = toolkit::DesignFont(QStringLiteral("Garamond"), 22, true);
+        const QFont other = toolkit::DesignFont(QStringLiteral("Verdana"), 32, true);
+        const QFont plain = toolkit::DesignFont(QStringLiteral("Garamond"), 51, false);
+        QTest::newRow("numbers of a draw")
+            << QList<TextStep>{}
+            << QList<TextStep>{{big, "7"}, {big, "128"}, {big, "12"}, {big, "7"}, {big, ""}};
+        QTest::newRow("one caption, other sizes")
+            << QList<TextStep>{} << QList<TextStep>{{big, "12"}, {small, "12"}, {big, "12"}};
+        QTest::newRow("one caption, other family and weight")
+            << QList<TextStep>{} << QList<TextStep>{{big, "64"}, {other, "64"}, {plain, "64"}};
+        QTest::newRow("laid out first by another label in another font")
+            << QList<TextStep>{{small, "99"}, {other, "102"}, {plain, "7"}}
+            << QList<TextStep>{{big, "99"}, {big, "102"}, {big, "7"}};
+    }
+
+    void threeDTextFollowsCaptionAndFont() {
+        QFETCH(QList<TextStep>, others);
+        QFETCH(QList<TextStep>, steps);
+        QWidget window;
+        TealWindow(window, {400, 200});
+        const auto threeD = [&window](int x) {
+            auto* label = new TLMDLabel(&window);
+            label->move(x, 10);
+            label->SetStyle(TLMDLabel::Style::Raised, 1);
+            label->SetLightShadow(Qt::black, Qt::black);
+            label->SetFontColor(Qt::yellow);
+            label->SetAutoSize(true);
+            return label;
+        };
+        TLMDLabel* first = threeD(10);
+        TLMDLabel* checked = threeD(10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const TextStep& step : others) {
+            first->setFont(step.font);
+            first->SetCaption(step.caption);
+            OnScreen(window, first->geometry());
+        }
+        first->hide();
+        for (const TextStep& step : steps) {
+            checked->setFont(step.font);
+            checked->SetCaption(step.caption);
+            auto* reference = new PlainRaisedText(&window, step.font, step.caption);
+            reference->move(200, 10);
+            reference->show();
+            QCOMPARE(checked->size(), reference->size());
+            QCOMPARE(OnScreen(window, checked->geometry()),
+                     OnScreen(window, reference->geometry()));
+            delete reference;
+        }
+    }
+
+    // A rectangle in opaque colours hides what lies below it and paints a part of itself from
+    // a picture kept at its size: after any change of look or size, and over anything below,
+    // it must show what a new shape of that look and size shows, and in the part a paint of a
+    // part exposes as well.
+    void shapesFollowEveryChange_data() {
+        using Kind = TShape::Kind;
+        QTest::addColumn<QList<ShapeState>>("states");
+        const ShapeState green{Kind::Rectangle, QColor(0, 160, 0), 2, {80, 60}};
+        const ShapeState white{Kind::Rectangle, Qt::white, 2, {80, 60}};
+        const ShapeState taller{Kind::Rectangle, Qt::white, 2, {80, 90}};
+        const ShapeState thin{Kind::Rectangle, Qt::white, 1, {80, 60}};
+        const ShapeState thick{Kind::Rectangle, Qt::white, 3, {81, 61}};
+        const ShapeState round{Kind::RoundRect, Qt::white, 2, {80, 60}};
+        const ShapeState glass{Kind::Rectangle, QColor(255, 255, 255, 128), 2, {80, 60}};
+        QTest::newRow("colour") << QList<ShapeState>{green, white, green};
+        QTest::newRow("size") << QList<ShapeState>{white, taller, white};
+        QTest::newRow("pen widths") << QList<ShapeState>{white, thin, thick, white};
+        QTest::newRow("round, then square") << QList<ShapeState>{round, white, round};
+        QTest::newRow("see-through, then opaque") << QList<ShapeState>{glass, green, glass};
+    }
+
+    void shapesFollowEveryChange() {
+        QFETCH(QList<ShapeState>, states);
+        QWidget window;
+        TealWindow(window, {260, 120});
+        // Below the shape, a colour that changes while the shape stays; above a part of it, a
+        // see-through caption that changes, whose paint is a paint of that part of the shape.
+        const auto scene = [&window](int x, TShape** shape, QLabel** below, QLabel** over) {
+            *below = new QLabel(&window);
+            (*below)->setGeometry(x, 10, 81, 91);
+            (*below)->setAutoFillBackground(true);
+            *shape = new TShape(&window);
+            (*shape)->move(x, 10);
+            *over = new QLabel(&window);
+            (*over)->setGeometry(x + 50, 50, 30, 20);
+        };
+        const auto paint = [](QLabel* below, QLabel* over, int step) {
+            QPalette p = below->palette();
+            p.setColor(QPalette::Window, step % 2 ? Qt::cyan : Qt::magenta);
+            below->setPalette(p);
+            over->setText(QString::number(step));
+        };
+        // A look is given only when it changes, a size only when it changes.
+        const auto apply = [](TShape* shape, const ShapeState& s, const ShapeState* before) {
+            if (!before || before->kind != s.kind || before->fill != s.fill ||
+                before->penWidth != s.penWidth) {
+                shape->SetLook(s.kind, s.fill, Qt::black, s.penWidth);
+            }
+            if (!before || before->size != s.size) shape->resize(s.size);
+        };
+        TShape* changed = nullptr;
+        QLabel *below = nullptr, *over = nullptr;
+        scene(10, &changed, &below, &over);
+        apply(changed, states.first(), nullptr);
+        paint(below, over, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int step = 1; step <= states.size(); ++step) {
+            const ShapeState& state = states[step - 1];
+            apply(changed, state, step == 1 ? nullptr : &states[step - 2]);
+            OnScreen(window, changed->geometry());
+            paint(below, over, step);
+            // A new shape of the same look over the same, painted whole.
+            TShape* fresh = nullptr;
+            QLabel *freshBelow = nullptr, *freshOver = nullptr;
+            scene(140, &fresh, &freshBelow, &freshOver);
+            apply(fresh, state, nullptr);
+            paint(freshBelow, freshOver, step);
+            for (QWidget* w : {static_cast<QWidget*>(freshBelow), static_cast<QWidget*>(fresh),
+                               static_cast<QWidget*>(freshOver)}) {
+                w->show();
+            }
+            const QImage shown = OnScreen(window, changed->geometry());
+            QCOMPARE(shown, OnScreen(window, changed->geometry().translated(130, 0)));
+            // A rounded shape shows what lies below its corners.
+            if (state.kind == TShape::Kind::RoundRect) {
+                QCOMPARE(shown.pixel(0, 0), below->palette().color(QPalette::Window).rgb());
+            }
+            // A rectangle in opaque colours shows nothing of what lies below it.
+            if (state.kind == TShape::Kind::Rectangle && state.fill.alpha() == 255) {
+                for (int y = 0; y < shown.height(); ++y) {
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QRgb pixel = shown.pixel(x, y);
+                        QVERIFY(pixel != qRgb(255, 0, 255) && pixel != qRgb(0, 255, 255));
+                    }
+                }
+            }
+            delete freshOver;
+            delete fresh;
+            delete freshBelow;
+        }
+    }
+
+    // A bevel is masked to its rings, so that Qt leaves it out where it is clear: after any
+    // change of look or size it must show what a new bevel of that look and size shows.
+    void bevelsFollowEveryChange_data() {
+        using Ring = TBevel::Ring;
+        using Shape = TBevel::Shape;
+        QTest::addColumn<QList<BevelState>>("states");
+        const BevelState thin{Shape::Frame, Ring::Raised, Ring::Lowered, 1, 0, {60, 40}};
+        const BevelState wider{Shape::Frame, Ring::Raised, Ring::Lowered, 1, 0, {120, 70}};
+        const BevelState thick{Shape::Frame, Ring::Raised, Ring::Lowered, 6, 2, {60, 40}};
+        const BevelState rule{Shape::TopLine, Ring::Lowered, Ring::Raised, 4, 2, {120, 70}};
+        const BevelState left{Shape::LeftLine, Ring::None, Ring::Lowered, 2, 0, {60, 70}};
+        const BevelState clear{Shape::Frame, Ring::None, Ring::None, 2, 0, {60, 40}};
+        QTest::newRow("frame widened") << QList<BevelState>{thin, wider};
+        QTest::newRow("frame thickened") << QList<BevelState>{thin, thick};
+        QTest::newRow("frame becomes a rule") << QList<BevelState>{thick, rule, left};
+        QTest::newRow("rule becomes a frame") << QList<BevelState>{left, wider, thin};
+        QTest::newRow("clear, then rings") << QList<BevelState>{clear, thick};
+    }
+
+    void bevelsFollowEveryChange() {
+        QFETCH(QList<BevelState>, states);
+        QWidget window;
+        TealWindow(window, {300, 100});
+        const auto apply = [](TBevel* bevel, const BevelState& s) {
+            bevel->SetLook(s.shape, s.inner, s.outer, s.bevelWidth, s.borderWidth);
+            bevel->resize(s.size);
+        };
+        auto* changed = new TBevel(&window);
+        changed->move(10, 10);
+        apply(changed, states.first());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const BevelState& state : states) {
+            apply(changed, state);
+            auto* fresh = new TBevel(&window);
+            fresh->move(150, 10);
+            apply(fresh, state);
+            fresh->show();
+            QCOMPARE(OnScreen(window, changed->geometry()),
+                     OnScreen(window, changed->geometry().translated(140, 0)));
+            delete fresh;
         }
     }
 };

@@ -84,6 +84,7 @@ void TBevel::SetLook(Shape shape, Ring inner, Ring outer, int bevelWidth, int bo
     outer_ = outer;
     bevelWidth_ = bevelWidth;
     borderWidth_ = borderWidth;
+    UpdateMask();
     update();
 }
 
@@ -93,16 +94,36 @@ int TBevel::Thickness() const {
     return 2 * ring(outer_) + borderWidth_ + 2 * ring(inner_);
 }
 
-void TBevel::paintEvent(QPaintEvent* event) {
-    // A bevel draws only its rings; most of its rect is clear. The widened rules lie over the
-    // whole grid of number slots, so every spin step exposes part of them: a paint that
-    // exposes only the clear part draws nothing and needs no painter.
+QRegion TBevel::Drawn() const {
     const int t = Thickness();
-    const QRegion drawn = shape_ == Shape::Frame
-                              ? QRegion(rect()).subtracted(rect().adjusted(t, t, -t, -t))
-                          : shape_ == Shape::TopLine ? QRegion(0, 0, width(), t)
-                                                     : QRegion(0, 0, t, height());
-    if (!event->region().intersects(drawn)) return;
+    if (shape_ == Shape::Frame) return QRegion(rect()).subtracted(rect().adjusted(t, t, -t, -t));
+    return shape_ == Shape::TopLine ? QRegion(0, 0, width(), t) : QRegion(0, 0, t, height());
+}
+
+void TBevel::UpdateMask() {
+    // The widened rules lie over the whole grid of number slots, so every spin step exposes
+    // part of them. Masked to its rings, a bevel is left out of the paint of what lies in its
+    // clear part: Qt sends it no paint event there at all. (No mask where nothing is drawn:
+    // an empty mask would mean the whole rect.)
+    // Frames stay unmasked: they lie round other items, not over the slots, and a ring-shaped
+    // clip would slow the drawing of their rings at the first paint.
+    const QRegion drawn = Drawn();
+    if (shape_ == Shape::Frame || drawn.isEmpty()) {
+        clearMask();
+    } else {
+        setMask(drawn);
+    }
+}
+
+void TBevel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    UpdateMask();
+}
+
+void TBevel::paintEvent(QPaintEvent* event) {
+    // A bevel draws only its rings; most of its rect is clear: a paint that exposes only the
+    // clear part draws nothing and needs no painter.
+    if (!event->region().intersects(Drawn())) return;
     QPainter painter(this);
     const QRect r = rect();
     if (shape_ == Shape::Frame) {
@@ -141,11 +162,34 @@ void TShape::SetLook(Kind kind, const QColor& fill, const QColor& pen, int penWi
     fill_ = fill;
     pen_ = pen;
     penWidth_ = penWidth;
+    // The number display lies over the rectangle beside it and is painted at every number,
+    // and with it the part of the rectangle below: a rectangle that covers its rect in opaque
+    // colours hides what lies below it, and copies the part from its picture.
+    covers_ =
+        kind_ == Kind::Rectangle && fill_.alpha() == 255 && pen_.alpha() == 255 && penWidth_ >= 1;
+    setAttribute(Qt::WA_OpaquePaintEvent, covers_);
+    picture_ = QImage();
     update();
 }
 
-void TShape::paintEvent(QPaintEvent*) {
+void TShape::paintEvent(QPaintEvent* event) {
+    const QRect exposed = event->rect();
+    // The first paint of the whole shape draws it directly and keeps no picture.
+    if (!covers_ || exposed == rect()) {
+        QPainter painter(this);
+        Draw(painter);
+        return;
+    }
+    if (picture_.size() != size()) {
+        picture_ = QImage(size(), QImage::Format_RGB32);
+        QPainter painter(&picture_);
+        Draw(painter);
+    }
     QPainter painter(this);
+    painter.drawImage(exposed.topLeft(), picture_, exposed);
+}
+
+void TShape::Draw(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, kind_ == Kind::RoundRect);
     painter.setBrush(fill_);
     painter.setPen(QPen(pen_, penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 namespace toolkit {
 
 // A bevel: a rule line along its top or left edge, or a frame round its whole rect. It has an
@@ -29,8 +31,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The part of the rect the rings cover; the rest stays clear.
+    QRegion Drawn() const;
+    void UpdateMask();
+
     Shape shape_ = Shape::Frame;
     Ring inner_ = Ring::None;
     Ring outer_ = Ring::Lowered;
@@ -50,10 +57,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Draw(QPainter& painter) const;
+
     Kind kind_ = Kind::Rectangle;
     QColor fill_{Qt::white};
     QColor pen_{Qt::black};
     int penWidth_ = 1;
+    // A rectangle in opaque colours covers its whole rect: it is drawn once into this picture
+    // at its size, from which a paint of a part of it copies that part.
+    bool covers_ = false;
+    QImage picture_;
 };
 
 // A picture stretched over the item.

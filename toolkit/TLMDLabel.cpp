@@ -1,11 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TLMDLabel.h"
 
+#include <QCache>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <optional>
 
 namespace toolkit {
+
+namespace {
+
+// What a caption in a font measures and the glyphs it lays out to, each found when first
+// asked for. The number display shows each number of a draw once, and the same numbers again
+// in every later draw.
+struct TextLayout {
+    std::optional<int> width;  // as the font's metrics measure the caption
+    std::optional<QList<QGlyphRun>> glyphs;
+};
+
+struct LayoutKey {
+    QFont font;
+    QString caption;
+    bool operator==(const LayoutKey&) const = default;
+};
+
+size_t qHash(const LayoutKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.font, key.caption);
+}
+
+// Bounded by count: a few hundred captions (every number of the largest draw, the titles and
+// statuses) of a few hundred bytes each.
+constexpr qsizetype kLayoutCacheEntries = 512;
+
+TextLayout& LayoutOf(const QFont& font, const QString& caption) {
+    static QCache<LayoutKey, TextLayout> layouts(kLayoutCacheEntries);
+    LayoutKey key{font, caption};
+    if (TextLayout* layout = layouts.object(key)) return *layout;
+    auto* layout = new TextLayout;
+    layouts.insert(std::move(key), layout, 1);
+    return *layout;
+}
+
+}  // namespace
 
 TLMDLabel::TLMDLabel(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -27,19 +64,24 @@ void TLMDLabel::SetSpokenPlace(const QString& place, const QString& emptyCaption
 
 const QList<QGlyphRun>& TLMDLabel::Glyphs() {
     if (glyphsValid_) return glyphs_;
-    // Laid out as a single unbroken line, as drawing the text at a point lays it out; the
-    // places are moved so that the baseline's start is the origin.
-    QTextLayout layout(caption_, font());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    glyphs_ = layout.glyphRuns();
-    const qreal ascent = line.isValid() ? line.ascent() : 0;
-    for (QGlyphRun& run : glyphs_) {
-        QList<QPointF> places = run.positions();
-        for (QPointF& place : places) place.ry() -= ascent;
-        run.setPositions(places);
+    TextLayout& cached = LayoutOf(font(), caption_);
+    if (!cached.glyphs) {
+        // Laid out as a single unbroken line, as drawing the text at a point lays it out; the
+        // places are moved so that the baseline's start is the origin.
+        QTextLayout layout(caption_, font());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        QList<QGlyphRun> glyphs = layout.glyphRuns();
+        const qreal ascent = line.isValid() ? line.ascent() : 0;
+        for (QGlyphRun& run : glyphs) {
+            QList<QPointF> places = run.positions();
+            for (QPointF& place : places) place.ry() -= ascent;
+            run.setPositions(places);
+        }
+        cached.glyphs = std::move(glyphs);
     }
+    glyphs_ = *cached.glyphs;
     glyphsValid_ = true;
     return glyphs_;
 }
@@ -62,8 +104,17 @@ void TLMDLabel::FitToText() {
     }
     const QFontMetrics metrics(measured);
     const int extra = style_ == Style::Flat ? 0 : depth_ + 1;
-    resize(metrics.horizontalAdvance(caption_) + offset_.x() + extra,
-           metrics.height() + offset_.y() + extra);
+    TextLayout& cached = LayoutOf(font(), caption_);
+    if (!cached.width) cached.width = metrics.horizontalAdvance(caption_);
+    const QSize fitted(*cached.width + offset_.x() + extra, metrics.height() + offset_.y() + extra);
+    // Qt counts every resize, even to the size the label has, as a change of the page's region
+    // of opaque widgets, which it then rebuilds before the next paint.
+    // (A resize marks the label as sized by its program, which Qt reads at its first show.)
+    if (fitted != size()) {
+        resize(fitted);
+    } else {
+        setAttribute(Qt::WA_Resized);
+    }
 }
 
 int TLMDLabel::DrawnAngle(int degrees) {

@@ -75,8 +75,9 @@ private:
     bool pressed_ = false;
     bool autoSize_ = false;
     SpokenPlace spoken_;
-    // The caption's glyphs with their places from the baseline's start: laid out once per
-    // caption and font, and drawn once for every layer of the 3-D text.
+    // The caption's glyphs with their places from the baseline's start, drawn once for every
+    // layer of the 3-D text. They come from a layout kept for each caption and font, shared by
+    // all 3-D labels, so a caption shown before is not laid out again.
     QList<QGlyphRun> glyphs_;
     bool glyphsValid_ = false;
     void FitToText();

@@ -35,6 +35,8 @@ public:
 
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
+    // Sets the width in pixels, keeping the height.
+    void SetWidth(int width);
 
     // What a screen reader calls the label: its caption, or "place: caption" ("Slot 17: 102",
     // "Slot 17: empty" while the caption is `emptyCaption`) once a place is given.
@@ -55,6 +57,7 @@ private:
     void ApplyBackground();
     void PaintFace(QPaintEvent* event);
     void FitToText();
+    void Resize(QSize size);
 
     QColor color_{Qt::transparent};
     bool transparent_ = false;
