@@ -37,6 +37,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/LottryU2.h"
@@ -310,28 +311,45 @@ int StartupChild(const QString& kind, Clock::time_point processStart, int argc, 
     return result;
 }
 
-std::pair<Stats, Stats> RunChildren(int runs, const QString& kind, const QString& folder) {
-    std::vector<double> ms, kb;
-    for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        child.setWorkingDirectory(folder);
-        // The child measures from this moment (the monotonic clock is the system's), so its
-        // figure includes the exec and the loading of the libraries.
-        const auto started = Clock::now().time_since_epoch().count();
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--startup-child"), kind, QString::number(started)});
-        if (!child.waitForFinished(60000)) child.kill();
-        const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
-        if (parts.size() != 2) {
-            std::printf("  child %s failed: %s\n", qPrintable(kind),
-                        child.readAllStandardError().constData());
-            continue;
-        }
-        ms.push_back(parts[0].toDouble());
-        kb.push_back(parts[1].toDouble());
+// One start-up child of `kind` in `folder`: its milliseconds from process start to its first
+// idle moment and its peak memory in KiB, or nothing if it failed.
+std::optional<std::pair<double, double>> RunChild(const QString& kind, const QString& folder) {
+    QProcess child;
+    child.setWorkingDirectory(folder);
+    // The child measures from this moment (the monotonic clock is the system's), so its
+    // figure includes the exec and the loading of the libraries.
+    const auto started = Clock::now().time_since_epoch().count();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--startup-child"), kind, QString::number(started)});
+    if (!child.waitForFinished(60000)) child.kill();
+    const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+    if (parts.size() != 2) {
+        std::printf("  child %s failed: %s\n", qPrintable(kind),
+                    child.readAllStandardError().constData());
+        return std::nullopt;
     }
-    if (ms.empty()) return {};
-    return {Summarise(ms), Summarise(kb)};
+    return std::make_pair(parts[0].toDouble(), parts[1].toDouble());
+}
+
+// `runs` rounds of one child of each kind in turn, so that a machine whose speed drifts
+// weighs on every kind alike; the start-up time and the peak memory of each kind.
+std::vector<std::pair<Stats, Stats>> RunRounds(int runs, const QStringList& kinds,
+                                               const QString& folder) {
+    std::vector<std::vector<double>> ms(kinds.size()), kb(kinds.size());
+    for (int i = 0; i < runs; ++i) {
+        for (qsizetype k = 0; k < kinds.size(); ++k) {
+            if (const auto figures = RunChild(kinds[k], folder)) {
+                ms[k].push_back(figures->first);
+                kb[k].push_back(figures->second);
+            }
+        }
+    }
+    std::vector<std::pair<Stats, Stats>> result;
+    for (qsizetype k = 0; k < kinds.size(); ++k) {
+        result.emplace_back(ms[k].empty() ? Stats{} : Summarise(ms[k]),
+                            kb[k].empty() ? Stats{} : Summarise(kb[k]));
+    }
+    return result;
 }
 
 // A short help file in rich text, as a club would ship it.
@@ -404,12 +422,15 @@ void BenchStartup(int runs) {
     const QString bare = QStringLiteral("bare:%1").arg(widgets);
     const QString fonts = QStringLiteral("fonts:%1").arg(widgets);
     const QString window = QStringLiteral("window");
-    const auto [bareMs, bareKb] = RunChildren(runs, bare, usual.path());
-    const auto [fontsMs, fontsKb] = RunChildren(runs, fonts, usual.path());
-    const auto [winMs, winKb] = RunChildren(runs, window, usual.path());
-    const auto [bigMs, bigKb] = RunChildren(runs, window, million.path());
-    const auto [noiseMs, noiseKb] = RunChildren(runs, window, noise.path());
-    const auto [hostileMs, hostileKb] = RunChildren(runs, window, hostile.path());
+    // The program and its two floors take turns, three times as many rounds as the large
+    // files get: the ratios between them are the goals.
+    const auto usualRounds = RunRounds(3 * runs, {bare, fonts, window}, usual.path());
+    const auto [bareMs, bareKb] = usualRounds[0];
+    const auto [fontsMs, fontsKb] = usualRounds[1];
+    const auto [winMs, winKb] = usualRounds[2];
+    const auto [bigMs, bigKb] = RunRounds(runs, {window}, million.path())[0];
+    const auto [noiseMs, noiseKb] = RunRounds(runs, {window}, noise.path())[0];
+    const auto [hostileMs, hostileKb] = RunRounds(runs, {window}, hostile.path())[0];
     char label[96];
     std::snprintf(label, sizeof label, "floor: bare Qt window, %d labels", widgets);
     Report(label, bareMs, "ms");
