@@ -19,20 +19,27 @@ constexpr int kChannel = 0;
 // PulseAudio, ALSA, Wayland and X11 for SDL's video half...) are about forty libraries and 4 MB
 // of memory, which a window that has made no sound yet does not need. So the program does not
 // link them: they are loaded with the first request for a cue, and stay loaded.
+//
+// The library's functions the output calls: its own name for each, and the library's.
+#define PAIRWICK_SDL_FUNCTIONS(X)                 \
+    X(SetHint, SDL_SetHint)                       \
+    X(InitSubSystem, SDL_InitSubSystem)           \
+    X(QuitSubSystem, SDL_QuitSubSystem)           \
+    X(GetNumAudioDevices, SDL_GetNumAudioDevices) \
+    X(RWFromConstMem, SDL_RWFromConstMem)         \
+    X(OpenAudio, Mix_OpenAudio)                   \
+    X(AllocateChannels, Mix_AllocateChannels)     \
+    X(CloseAudio, Mix_CloseAudio)                 \
+    X(LoadWAV_RW, Mix_LoadWAV_RW)                 \
+    X(PlayChannelTimed, Mix_PlayChannelTimed)     \
+    X(Playing, Mix_Playing)                       \
+    X(HaltChannel, Mix_HaltChannel)               \
+    X(FreeChunk, Mix_FreeChunk)
+
 struct SdlFunctions {
-    decltype(&::SDL_SetHint) SetHint = nullptr;
-    decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
-    decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
-    decltype(&::SDL_GetNumAudioDevices) GetNumAudioDevices = nullptr;
-    decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;
-    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
-    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
-    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
-    decltype(&::Mix_Playing) Playing = nullptr;
-    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+#define PAIRWICK_SDL_MEMBER(name, symbol) decltype(&::symbol) name = nullptr;
+    PAIRWICK_SDL_FUNCTIONS(PAIRWICK_SDL_MEMBER)
+#undef PAIRWICK_SDL_MEMBER
 };
 
 namespace {
@@ -50,19 +57,9 @@ const SdlFunctions* LoadSdl() {
                 reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
             found = found && function != nullptr;
         };
-        bind(sdl.SetHint, "SDL_SetHint");
-        bind(sdl.InitSubSystem, "SDL_InitSubSystem");
-        bind(sdl.QuitSubSystem, "SDL_QuitSubSystem");
-        bind(sdl.GetNumAudioDevices, "SDL_GetNumAudioDevices");
-        bind(sdl.RWFromConstMem, "SDL_RWFromConstMem");
-        bind(sdl.OpenAudio, "Mix_OpenAudio");
-        bind(sdl.AllocateChannels, "Mix_AllocateChannels");
-        bind(sdl.CloseAudio, "Mix_CloseAudio");
-        bind(sdl.LoadWAV_RW, "Mix_LoadWAV_RW");
-        bind(sdl.PlayChannelTimed, "Mix_PlayChannelTimed");
-        bind(sdl.Playing, "Mix_Playing");
-        bind(sdl.HaltChannel, "Mix_HaltChannel");
-        bind(sdl.FreeChunk, "Mix_FreeChunk");
+#define PAIRWICK_SDL_BIND(name, symbol) bind(sdl.name, #symbol);
+        PAIRWICK_SDL_FUNCTIONS(PAIRWICK_SDL_BIND)
+#undef PAIRWICK_SDL_BIND
         // Never unloaded: the library's threads may outlive any one output.
         return found ? &sdl : nullptr;
     }();
