@@ -7,6 +7,8 @@
 #include <QTextLayout>
 #include <optional>
 
+#include "toolkit/WidgetSize.h"
+
 namespace toolkit {
 
 namespace {
@@ -107,14 +109,7 @@ void TLMDLabel::FitToText() {
     TextLayout& cached = LayoutOf(font(), caption_);
     if (!cached.width) cached.width = metrics.horizontalAdvance(caption_);
     const QSize fitted(*cached.width + offset_.x() + extra, metrics.height() + offset_.y() + extra);
-    // Qt counts every resize, even to the size the label has, as a change of the page's region
-    // of opaque widgets, which it then rebuilds before the next paint.
-    // (A resize marks the label as sized by its program, which Qt reads at its first show.)
-    if (fitted != size()) {
-        resize(fitted);
-    } else {
-        setAttribute(Qt::WA_Resized);
-    }
+    Resize(*this, fitted);
 }
 
 int TLMDLabel::DrawnAngle(int degrees) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "toolkit/Fonts.h"
+#include "toolkit/WidgetSize.h"
 
 namespace toolkit {
 
@@ -212,23 +213,11 @@ void TLabel::SetSpokenPlace(const QString& place, const QString& emptyCaption) {
 }
 
 void TLabel::FitToText() {
-    if (autoSize_) Resize(sizeHint());
+    if (autoSize_) Resize(*this, sizeHint());
 }
 
 void TLabel::SetWidth(int width) {
-    Resize({width, height()});
-}
-
-void TLabel::Resize(QSize size) {
-    // Qt counts every resize, even to the size a widget has, as a change of the page's region
-    // of opaque widgets, which it then rebuilds before the next paint; a draw sets each slot's
-    // width at every number.
-    // (A resize marks the label as sized by its program, which Qt reads at its first show.)
-    if (size != this->size()) {
-        resize(size);
-    } else {
-        setAttribute(Qt::WA_Resized);
-    }
+    Resize(*this, {width, height()});
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event) {

@@ -57,7 +57,6 @@ private:
     void ApplyBackground();
     void PaintFace(QPaintEvent* event);
     void FitToText();
-    void Resize(QSize size);
 
     QColor color_{Qt::transparent};
     bool transparent_ = false;
