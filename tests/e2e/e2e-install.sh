@@ -34,12 +34,17 @@ echo "menu command: $command"
 
 # The shipped cues' bands (data/sounds/MakeCues.cpp) and the alert's 880 Hz, with filters
 # steep enough (30 Hz transitions) that one band does not hear the next.
-# The zump (0.4 s) and the alert (0.2 s) count only when they last 0.1 s or more: a glitch of
-# the recording (a stroke of the drum roll cut by the end of the loop) is shorter.
-intro_band() { segments "$1" sinc -t 30 50-180; }
-zump_band() { segments "$1" sinc -t 30 220-600 | awk '$3 >= 0.1'; }
-camera_band() { segments "$1" sinc -t 30 2200-4400; }
-alert_band() { segments "$1" sinc -t 30 750-1050 | awk '$3 >= 0.1'; }
+declare -A range=([intro]=50-180 [zump]=220-600 [camera]=2200-4400 [alert]=750-1050)
+# The intro's strokes (45 ms apart) and the camera's clicks are read as segments, which bridge
+# only gaps under 30 ms. The zump (0.4 s) and the alert (0.2 s) are read as tones (sound.sh),
+# which leave out the broadband clicks of a stream that underran on a loaded machine and join
+# a tone that it split; they count only when they last 0.1 s or more.
+intro_band() { segments "$1" sinc -t 30 "${range[intro]}"; }
+camera_band() { segments "$1" sinc -t 30 "${range[camera]}"; }
+zump_band() { tones "$1" sinc -t 30 "${range[zump]}" | awk '$3 >= 0.1'; }
+alert_band() { tones "$1" sinc -t 30 "${range[alert]}" | awk '$3 >= 0.1'; }
+# heard_in BAND FILE: what a band holds, read as tones, for a cue that must not sound at all.
+heard_in() { tones "$2" sinc -t 30 "${range[$1]}"; }
 
 # menu_start HOME: runs the menu entry's command as a desktop does: from the home folder,
 # with that home, the prefix's programs first on PATH and its data folders.
@@ -60,21 +65,31 @@ no_box() {
 }
 
 # help_html WINDOW: opens the help window, copies all of its text, closes it; prints the
-# clipboard's rich text.
+# clipboard's rich text. A window just shown on a loaded machine may miss the first keys, so
+# the copy is tried again until the clipboard holds rich text.
 help_html() {
+    local html="" help
     xdotool key --window "$1" alt+h
     help=$(e2e_wait_window "            ") || e2e_fail "the help window did not appear"
-    sleep 0.3
-    # A click in the text first: after an error box the text takes keys only once clicked.
-    xdotool mousemove --window "$help" 300 300 click 1
-    sleep 0.2
-    xdotool key --window "$help" ctrl+a ctrl+c
-    sleep 0.3
-    xclip -selection clipboard -o -t text/html 2>/dev/null
+    for _ in $(seq 10); do
+        sleep 0.3
+        # A click in the text first: after an error box the text takes keys only once clicked.
+        xdotool mousemove --window "$help" 300 300 click 1
+        sleep 0.2
+        xdotool key --window "$help" ctrl+a ctrl+c
+        for _ in $(seq 10); do
+            sleep 0.1
+            html=$(xclip -selection clipboard -o -t text/html 2>/dev/null) && [ -n "$html" ] &&
+                break 2
+        done
+    done
+    [ -n "$html" ] ||
+        echo "clipboard targets: $(xclip -selection clipboard -o -t TARGETS 2>&1 | tr '\n' ' ')" >&2
     # Escape as the keyboard gives it (a key sent to the help window alone also reaches the
     # main window once the help has gone, and ends the program).
     xdotool key Escape
     sleep 0.3
+    printf '%s\n' "$html"
 }
 
 start_server
@@ -211,7 +226,7 @@ xdotool key --window "$WIN" alt+s
 sleep 0.6
 record_stop
 for band in intro zump camera; do
-    heard=$("${band}_band" "$E2E_WORK/by-hand.wav")
+    heard=$(heard_in "$band" "$E2E_WORK/by-hand.wav")
     [ -z "$heard" ] || { show "$heard"; e2e_fail "the $band cue was heard with no cue anywhere"; }
 done
 alert=$(alert_band "$E2E_WORK/by-hand.wav")

@@ -66,9 +66,11 @@ e2e_start() {
 }
 
 # e2e_wait_window TITLE [SECONDS]: prints the id of the visible window whose name is TITLE.
+# The default wait is long: a start on a loaded machine has been seen to take over 20 s, and
+# only a failing run waits it out.
 e2e_wait_window() {
     title=$1
-    limit=${2:-20}
+    limit=${2:-60}
     i=0
     while [ "$i" -lt $((limit * 10)) ]; do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
