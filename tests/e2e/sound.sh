@@ -52,8 +52,10 @@ stop_server() {
 # record_start FILE / record_stop: the sink's monitor into a wave file. The first moments of a
 # recording are lost, on a loaded machine two seconds and more, so the program is asked for
 # nothing until the file holds a tenth of a second of sound (44 bytes of header, 4 bytes a
-# frame) and a little more has passed.
+# frame) and a little more has passed. A file left by an earlier recording is removed first:
+# parecord does not reliably start again into one.
 record_start() {
+    rm -f "$1"
     parecord --latency-msec=20 -d e2e.monitor --file-format=wav "$1" &
     REC_PID=$!
     for _ in $(seq 300); do
