@@ -44,7 +44,8 @@ struct SdlFunctions {
 
 namespace {
 
-// The library's functions, or null when it is missing: then there is no wave output device.
+// The library's functions, or null when it is missing or lacks one of them: then there is no
+// wave output device.
 const SdlFunctions* LoadSdl() {
     static const SdlFunctions* const loaded = []() -> const SdlFunctions* {
         // The mixer's soname, as its package installs it; it brings SDL2 itself with it.
@@ -60,8 +61,13 @@ const SdlFunctions* LoadSdl() {
 #define PAIRWICK_SDL_BIND(name, symbol) bind(sdl.name, #symbol);
         PAIRWICK_SDL_FUNCTIONS(PAIRWICK_SDL_BIND)
 #undef PAIRWICK_SDL_BIND
+        if (!found) {
+            // Some other library under the mixer's name: nothing of it was called.
+            dlclose(library);
+            return nullptr;
+        }
         // Never unloaded: the library's threads may outlive any one output.
-        return found ? &sdl : nullptr;
+        return &sdl;
     }();
     return loaded;
 }

@@ -7,8 +7,9 @@
 #   Zump.wav   2000 Hz for 0.5 s (the draw asks for zump.wav)
 #   the alert   880 Hz for 0.2 s (what a missing file gives; camera.wav is missing here)
 # It shows: the intro loop repeats during a draw and ends at the stop, the draw's 0.5 s end cue
-# is heard whole, a missing file gives the alert, nothing is heard with Sound unticked, and
-# without any sound server the program starts, shows no box, and draws.
+# is heard whole, a missing file gives the alert, nothing is heard with Sound unticked or with
+# an audio library that cannot be used, and without any sound server the program starts,
+# shows no box, and draws.
 set -u
 . "$(dirname "$0")/lib.sh"
 e2e_skip_unless pulseaudio parecord pacat pactl sox
@@ -109,6 +110,43 @@ heard=$(segments "$E2E_WORK/unticked.wav")
 echo "ok: with Sound unticked nothing was heard"
 xdotool key --window "$WIN" Escape 2>/dev/null  # the key-up may find the window gone
 e2e_wait_exit
+
+# --- The audio library cannot be used: a file that is no library, and a library without the
+# mixer's functions, stand first on the library path under the mixer's name. The program asks
+# for it at the draw's first cue (the loader's log shows it), keeps nothing of it loaded, plays
+# nothing, shows no box, and draws.
+for case in "not a library" "a library without the mixer's functions"; do
+    libs="$E2E_WORK/libs"
+    rm -rf "$libs"
+    mkdir -p "$libs"
+    if [ "$case" = "not a library" ]; then
+        head -c 4096 /dev/zero >"$libs/libSDL2_mixer-2.0.so.0"
+    else
+        cp "$(ldconfig -p | awk '$1 == "libz.so.1" { print $NF; exit }')" "$libs/libSDL2_mixer-2.0.so.0" ||
+            e2e_fail "no libz.so.1 to stand in for the mixer"
+    fi
+    export LD_LIBRARY_PATH="$libs" LD_DEBUG=files
+    e2e_start
+    unset LD_LIBRARY_PATH LD_DEBUG
+    WIN=$(e2e_wait_window "Pairwick") || e2e_fail "$case: the main window did not appear"
+    record_start "$E2E_WORK/nomixer.wav"
+    draw 436
+    sleep 0.8
+    xdotool key --window "$WIN" alt+s
+    sleep 0.5
+    record_stop
+    grep -q "file=libSDL2_mixer-2.0.so.0 .*dynamically loaded" "$E2E_WORK/program.log" ||
+        e2e_fail "$case: the program never asked for the audio library"
+    grep -q 'libSDL2' "/proc/$E2E_APP_PID/maps" &&
+        e2e_fail "$case: a library under an SDL name stayed loaded"
+    heard=$(segments "$E2E_WORK/nomixer.wav")
+    [ -z "$heard" ] || { show "$heard"; e2e_fail "$case: something was heard"; }
+    xdotool search --onlyvisible --name "^         Generator\$" >/dev/null 2>&1 &&
+        e2e_fail "$case: an error box appeared"
+    xdotool key --window "$WIN" Escape 2>/dev/null  # the key-up may find the window gone
+    e2e_wait_exit
+    echo "ok: $case for the audio library: asked for at the first cue, nothing heard, no box, the draw ran"
+done
 
 # --- No sound server at all -----------------------------------------------------------------
 stop_server
