@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -322,25 +323,39 @@ private Q_SLOTS:
     }
 
     // Escape in the help window closes it and leaves the program running; the next Escape,
-    // in the main window, ends it.
+    // in the main window, ends it. The key goes where a user's goes: to the focused widget,
+    // once the focus has moved into the help window. It moves there as the window becomes
+    // active, which on a loaded machine can be a while after it shows, and a key sent before
+    // then is lost to the modal block. Should Escape leave the window open, the test closes it
+    // after 10 s, so that it fails instead of hanging.
     void escapeInTheHelpWindow() {
         Window w;
-        bool helpShown = false;
         bool sent = false;
+        bool closedByTest = false;
+        QElapsedTimer shown;
         QTimer poll;
         poll.setInterval(5);
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (sent || !w.help->isVisible()) return;
-            helpShown = true;
-            sent = true;
+            if (!w.help->isVisible()) return;
+            if (!shown.isValid()) shown.start();
             QWidget* target = QApplication::focusWidget();
-            QTest::keyClick(target != nullptr ? target : w.help.get(), Qt::Key_Escape);
+            const bool inHelp =
+                target != nullptr && (target == w.help.get() || w.help->isAncestorOf(target));
+            if (!sent && inHelp) {
+                sent = true;
+                QTest::keyClick(target, Qt::Key_Escape);
+            } else if (shown.elapsed() > 10'000) {
+                closedByTest = true;
+                w.help->reject();
+            }
         });
         poll.start();
         QSignalSpy cancel(w->Button2, &QAbstractButton::clicked);
         w->ColorButton2->click();  // returns when the help window has been closed
         poll.stop();
-        QVERIFY(helpShown);
+        QVERIFY2(shown.isValid(), "the help window never showed");
+        QVERIFY2(sent, "the focus never moved into the help window");
+        QVERIFY2(!closedByTest, "Escape did not close the help window");
         QVERIFY(!w.help->isVisible());
         QCOMPARE(cancel.count(), 0);
         QVERIFY(!toolkit::Application::Terminated());
