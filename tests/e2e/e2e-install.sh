@@ -39,12 +39,13 @@ declare -A range=([intro]=50-180 [zump]=220-600 [camera]=2200-4400 [alert]=750-1
 # only gaps under 30 ms. The zump (0.4 s) and the alert (0.2 s) are read as tones (sound.sh),
 # which leave out the broadband clicks of a stream that underran on a loaded machine and join
 # a tone that it split; they count only when they last 0.1 s or more.
+# heard_in BAND FILE: what a band holds, read as tones; by itself, for a cue that must not
+# sound at all.
+heard_in() { tones "$2" sinc -t 30 "${range[$1]}"; }
 intro_band() { segments "$1" sinc -t 30 "${range[intro]}"; }
 camera_band() { segments "$1" sinc -t 30 "${range[camera]}"; }
-zump_band() { tones "$1" sinc -t 30 "${range[zump]}" | awk '$3 >= 0.1'; }
-alert_band() { tones "$1" sinc -t 30 "${range[alert]}" | awk '$3 >= 0.1'; }
-# heard_in BAND FILE: what a band holds, read as tones, for a cue that must not sound at all.
-heard_in() { tones "$2" sinc -t 30 "${range[$1]}"; }
+zump_band() { heard_in zump "$1" | awk '$3 >= 0.1'; }
+alert_band() { heard_in alert "$1" | awk '$3 >= 0.1'; }
 
 # menu_start HOME: runs the menu entry's command as a desktop does: from the home folder,
 # with that home, the prefix's programs first on PATH and its data folders.
