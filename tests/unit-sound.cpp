@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The wave player: which file a cue plays, cut-off and dropped loops, the alert sound for a file
-// that cannot be played, silence without a device; and the SDL output against SDL's disk driver
-// (which writes what the device would hear to a file) and against a missing sound server.
+// that cannot be played, silence without a device; which files are cues at all (short PCM
+// waves, checked before anything is kept) and how refused ones sound; and the SDL output
+// against SDL's disk driver (which writes what the device would hear to a file) and against a
+// missing sound server.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,7 @@
 
 #include "TestSupport.h"
 #include "toolkit/SdlWaveOutput.h"
+#include "toolkit/WaveFile.h"
 #include "toolkit/WavePlayer.h"
 
 using namespace testsupport;
@@ -22,18 +26,70 @@ using toolkit::WavePlayer;
 
 namespace {
 
-// An output that logs what reaches it: "halt", "once <bytes>", "loop <bytes>", with the alert
-// logged as "alert". Bytes beginning with "junk" are refused, as a library refuses a non-wave.
+void Le16(QByteArray& out, quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+void Le32(QByteArray& out, quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+// A chunk: its id, its size (`declared`, or the body's own), the body and its pad byte.
+QByteArray Chunk(const char* id, const QByteArray& body, qint64 declared = -1) {
+    QByteArray chunk(id, 4);
+    Le32(chunk, static_cast<quint32>(declared < 0 ? body.size() : declared));
+    chunk.append(body);
+    if (body.size() % 2 != 0) chunk.append('\0');
+    return chunk;
+}
+
+// The 16 bytes of a format chunk; `align` 0 stands for the right block align.
+QByteArray Fmt(quint16 tag, quint16 channels, quint32 rate, quint16 bits, quint16 align = 0) {
+    if (align == 0) align = static_cast<quint16>(channels * bits / 8);
+    QByteArray body;
+    Le16(body, tag);
+    Le16(body, channels);
+    Le32(body, rate);
+    Le32(body, rate * align);
+    Le16(body, align);
+    Le16(body, bits);
+    return body;
+}
+
+// A RIFF/WAVE file of `chunks`, its RIFF size `declared` or the true one.
+QByteArray Riff(const QByteArray& chunks, qint64 declared = -1) {
+    QByteArray riff("RIFF");
+    Le32(riff, static_cast<quint32>(declared < 0 ? chunks.size() + 4 : declared));
+    riff.append("WAVE");
+    riff.append(chunks);
+    return riff;
+}
+
+// The plain wave of PCM `samples`: what the player hands an output for any accepted cue.
+QByteArray PlainWave(const QByteArray& samples, quint16 channels = 1, quint32 rate = 8000,
+                     quint16 bits = 8) {
+    return Riff(Chunk("fmt ", Fmt(1, channels, rate, bits)) + Chunk("data", samples));
+}
+
+// An output that logs what reaches it: "halt", "once <samples>", "loop <samples>", with the
+// alert logged as "alert", and keeps every wave it was given. Samples beginning with "junk"
+// are refused, as a library refuses a wave it cannot decode.
 class FakeOutput : public WaveOutput {
 public:
     bool HasDevice() override { return device; }
     bool Play(const QByteArray& wave, bool loop) override {
-        if (wave.startsWith("junk")) {
+        waves.append(wave);
+        const QByteArray samples = wave.mid(44);
+        if (samples.startsWith("junk")) {
             log.append(QStringLiteral("refused"));
             return false;
         }
         const QString name =
-            wave == toolkit::AlertWave() ? QStringLiteral("alert") : QString::fromLatin1(wave);
+            wave == toolkit::AlertWave() ? QStringLiteral("alert") : QString::fromLatin1(samples);
         log.append((loop ? QStringLiteral("loop ") : QStringLiteral("once ")) + name);
         playing = true;
         return true;
@@ -47,11 +103,14 @@ public:
     bool device = true;
     bool playing = false;
     QStringList log;
+    QList<QByteArray> waves;
 };
 
 using Files = QList<QPair<QString, QByteArray>>;
 
-// Writes the files; a name ending in "/" becomes a folder, one ending in "|" a named pipe.
+// Writes the files; a name ending in "/" becomes a folder, one ending in "|" a named pipe. The
+// bytes of a file stand for its sound: they become the samples of an 8-bit mono wave, so that
+// the fake output can tell which file reached it. Bytes that are a RIFF file stay as they are.
 void MakeFiles(const Files& files) {
     for (const auto& [name, bytes] : files) {
         if (name.endsWith(QLatin1Char('/'))) {
@@ -59,7 +118,7 @@ void MakeFiles(const Files& files) {
         } else if (name.endsWith(QLatin1Char('|'))) {
             QCOMPARE(::mkfifo(QFile::encodeName(name.chopped(1)).constData(), 0600), 0);
         } else {
-            WriteFile(name, bytes);
+            WriteFile(name, bytes.startsWith("RIFF") ? bytes : PlainWave(bytes));
         }
     }
 }
@@ -94,6 +153,49 @@ QByteArray ToneWave(double seconds, int rate = 22050) {
             std::lround(16000 * std::sin(2 * std::numbers::pi * 440 * i / rate)))));
     }
     return wave;
+}
+
+// `frames` frames of a 440 Hz tone at `rate`, as `bits`-bit samples in `channels` channels.
+QByteArray ToneSamples(int frames, quint32 rate = 22050, quint16 bits = 16, quint16 channels = 1) {
+    QByteArray samples;
+    for (int i = 0; i < frames; ++i) {
+        const double value = 0.5 * std::sin(2 * std::numbers::pi * 440 * i / rate);
+        for (int c = 0; c < channels; ++c) {
+            const qint64 scaled = std::lround(value * ((qint64(1) << (bits - 1)) - 1));
+            // 8-bit samples are unsigned, the others signed, all little-endian.
+            const quint64 raw = bits == 8 ? quint64(scaled + 128) : quint64(scaled);
+            for (int b = 0; b < bits / 8; ++b) samples.append(char(raw >> (8 * b)));
+        }
+    }
+    return samples;
+}
+
+// A 44-byte MIDI file of one note held for days: a decoder renders all of it.
+QByteArray LongNoteMidi() {
+    QByteArray midi("MThd");
+    midi.append("\0\0\0\x06\0\0\0\x01\0\x01", 10);  // format 0, one track, 1 tick a beat
+    QByteArray track;
+    track.append("\0\xFF\x51\x03\xFF\xFF\xFF", 7);  // 16.7 s a beat
+    track.append("\0\x90\x3C\x7F", 4);              // note on
+    track.append("\xFF\xFF\xFF\x7F\x80\x3C\0", 7);  // 268 million beats later: off
+    track.append("\0\xFF\x2F\0", 4);                // end of track
+    midi.append("MTrk");
+    char size[4];
+    qToBigEndian(quint32(track.size()), size);
+    midi.append(size, 4);
+    midi.append(track);
+    return midi;
+}
+
+// The first page of an Ogg Vorbis stream, as a decoder recognises it.
+QByteArray OggStart() {
+    QByteArray ogg("OggS");
+    ogg.append("\0\x02", 2);
+    ogg.append(QByteArray(20, '\0'));
+    ogg.append("\x01\x1E\x01vorbis", 9);
+    ogg.append("\0\0\0\0\x01\x44\xAC\0\0", 9);
+    ogg.append(QByteArray(14, '\0'));
+    return ogg;
 }
 
 // Seconds between the first and the last frame that is not silent, in raw 16-bit stereo at
@@ -205,6 +307,132 @@ private Q_SLOTS:
         WavePlayer player(std::move(output), {work_->filePath("user"), work_->filePath("system")});
         player.PlayOnce(cue);
         QCOMPARE(fake.log, (QStringList{"halt", heard}));
+    }
+
+    // Only a short PCM wave is a cue. What reaches the output is the checked wave in its plain
+    // form (`heard`); anything else gives the alert, and none of its bytes reach the output.
+    // `size` grows the file to that many bytes without writing them (a sparse file).
+    void cueFileIsCheckedBeforeItPlays_data() {
+        QTest::addColumn<QString>("cue");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QByteArray>("heard");
+        const QByteArray none;
+        const QByteArray tone = ToneSamples(2205);  // 0.1 s at 22050 Hz, 16-bit mono
+        const QByteArray plain = PlainWave(tone, 1, 22050, 16);
+        const QByteArray fmt = Chunk("fmt ", Fmt(1, 1, 22050, 16));
+        const QByteArray data = Chunk("data", tone);
+        const auto row = [](const char* name, const char* cue, const QByteArray& bytes,
+                            const QByteArray& heard, qint64 size = 0) {
+            QTest::newRow(name) << QString::fromLatin1(cue) << bytes << size << heard;
+        };
+        constexpr qint64 kGiB = qint64(1) << 30;
+
+        // Accepted, and played as the plain wave of their samples.
+        row("plain PCM", "zump.wav", plain, plain);
+        row("plain PCM as the intro", "intro.wav", plain, plain);
+        row("other chunks around the samples", "zump.wav",
+            Riff(Chunk("LIST", "INFOISFT\x05\0\0\0sox!") + fmt + Chunk("fact", "\x99\x08\0\0") +
+                 Chunk("odd ", "abc") + data + Chunk("id3 ", "tail")),
+            plain);
+        row("format chunk with an empty extension", "zump.wav",
+            Riff(Chunk("fmt ", Fmt(1, 1, 22050, 16) + QByteArray(2, '\0')) + data), plain);
+        QByteArray extensible = Fmt(0xFFFE, 2, 48000, 24);
+        extensible.append("\x16\0\x18\0\x03\0\0\0", 8);  // 22 more bytes: 24 valid bits, L R
+        extensible.append("\x01\0\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71", 16);
+        const QByteArray stereo24 = ToneSamples(480, 48000, 24, 2);
+        row("extensible PCM, 24-bit stereo", "zump.wav",
+            Riff(Chunk("fmt ", extensible) + Chunk("data", stereo24)),
+            PlainWave(stereo24, 2, 48000, 24));
+        row("8-bit at 8000 Hz", "zump.wav", PlainWave(ToneSamples(800, 8000, 8)),
+            PlainWave(ToneSamples(800, 8000, 8)));
+        row("32-bit stereo at 192000 Hz", "zump.wav",
+            PlainWave(ToneSamples(1920, 192000, 32, 2), 2, 192000, 32),
+            PlainWave(ToneSamples(1920, 192000, 32, 2), 2, 192000, 32));
+        row("a partial frame at the end", "zump.wav", Riff(fmt + Chunk("data", tone + "x")), plain);
+        row("exactly 5 s", "zump.wav", PlainWave(QByteArray(40000, '\x80')),
+            PlainWave(QByteArray(40000, '\x80')));
+        row("bytes after the RIFF chunk", "zump.wav", plain + "trailing", plain);
+        row("a file of exactly 4 MiB", "zump.wav", plain, plain, toolkit::WaveFile::kMaxBytes);
+
+        // Other formats, which a decoder would render for as long as they ask.
+        row("MIDI file of one long note", "zump.wav", LongNoteMidi(), none);
+        row("Ogg stream", "zump.wav", OggStart() + QByteArray(4000, '\0'), none);
+        row("RIFF MIDI", "zump.wav", "RIFF\x04\0\0\0RMID", none);
+        row("empty file", "zump.wav", "", none);
+        row("text", "camera.wav", "03 11 19 27 35 43\r\n", none);
+        row("IEEE float", "zump.wav", Riff(Chunk("fmt ", Fmt(3, 1, 22050, 32)) + data), none);
+        row("MS ADPCM", "zump.wav", Riff(Chunk("fmt ", Fmt(2, 1, 22050, 4, 256)) + data), none);
+        row("MP3 inside a wave", "zump.wav", Riff(Chunk("fmt ", Fmt(0x55, 1, 22050, 0, 1)) + data),
+            none);
+        QByteArray floatSub = extensible;
+        floatSub[24] = '\x03';
+        row("extensible, float samples", "zump.wav",
+            Riff(Chunk("fmt ", floatSub) + Chunk("data", stereo24)), none);
+
+        // Headers whose rate or sizes lie.
+        row("1 Hz", "zump.wav", PlainWave(ToneSamples(500000), 1, 1, 16), none);
+        row("7999 Hz", "zump.wav", PlainWave(tone, 1, 7999, 16), none);
+        row("192001 Hz", "zump.wav", PlainWave(tone, 1, 192001, 16), none);
+        row("data chunk larger than the file", "zump.wav",
+            Riff(fmt + Chunk("data", tone, 100'000'000), 100'000'036), none);
+        row("data chunk larger than its RIFF chunk", "zump.wav",
+            Riff(fmt + Chunk("data", tone, tone.size() + 2)), none);
+        row("RIFF size huge", "zump.wav", Riff(fmt + data, 0xFFFFFFF0), none);
+        row("no channels", "zump.wav", Riff(Chunk("fmt ", Fmt(1, 0, 22050, 16, 2)) + data), none);
+        row("three channels", "zump.wav", Riff(Chunk("fmt ", Fmt(1, 3, 22050, 16)) + data), none);
+        row("12-bit samples", "zump.wav", Riff(Chunk("fmt ", Fmt(1, 1, 22050, 12, 2)) + data),
+            none);
+        row("block align that lies", "zump.wav",
+            Riff(Chunk("fmt ", Fmt(1, 1, 22050, 16, 4)) + data), none);
+        row("format chunk cut short", "zump.wav",
+            Riff(Chunk("fmt ", Fmt(1, 1, 22050, 16).left(14)) + data), none);
+        row("no format chunk", "zump.wav", Riff(data), none);
+        row("samples before the format", "zump.wav", Riff(data + fmt), none);
+        row("two format chunks", "zump.wav", Riff(fmt + Chunk("fmt ", Fmt(1, 2, 8000, 8)) + data),
+            none);
+        row("no samples", "zump.wav", Riff(fmt), none);
+        row("no whole frame", "zump.wav", Riff(fmt + Chunk("data", "x")), none);
+        row("forty empty chunks before the samples", "zump.wav",
+            Riff(fmt + QByteArray(Chunk("pad ", "")).repeated(40) + data), none);
+        // Longer or larger than a cue.
+        row("just over 5 s", "zump.wav", PlainWave(QByteArray(40001, '\x80')), none);
+        row("a minute of 8 kHz", "zump.wav", PlainWave(QByteArray(480000, '\x80')), none);
+        row("4 MiB and a byte, a wave at its start", "zump.wav", plain, none,
+            toolkit::WaveFile::kMaxBytes + 1);
+        row("sparse 8 GB with a wave's header", "zump.wav", plain, none, 8 * kGiB);
+        row("sparse 100 GB intro", "intro.wav", "", none, 100 * kGiB);
+    }
+    void cueFileIsCheckedBeforeItPlays() {
+        QFETCH(QString, cue);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
+        QFETCH(QByteArray, heard);
+        WriteFile(cue, bytes);
+        if (size > 0) QCOMPARE(::truncate(QFile::encodeName(cue).constData(), size), 0);
+        auto output = std::make_unique<FakeOutput>();
+        FakeOutput& fake = *output;
+        WavePlayer player(std::move(output));
+        const bool loop = cue == QLatin1String("intro.wav");
+        if (loop) {
+            player.PlayLoop(cue);
+        } else {
+            player.PlayOnce(cue);
+        }
+        QCOMPARE(fake.waves, QList<QByteArray>{heard.isEmpty() ? toolkit::AlertWave() : heard});
+        // The alert sounds once, even in place of the loop.
+        QCOMPARE(fake.log.last().startsWith(loop && !heard.isEmpty() ? "loop " : "once "), true);
+    }
+
+    // A refused cue counts as missing where it stands: the next place's cue plays.
+    void refusedCueGivesWayToTheShippedOne() {
+        MakeFiles({{"system/", ""}, {"system/zump.wav", "shipped"}});
+        WriteFile("Zump.wav", LongNoteMidi());
+        auto output = std::make_unique<FakeOutput>();
+        FakeOutput& fake = *output;
+        WavePlayer player(std::move(output), {work_->filePath("system")});
+        player.PlayOnce("zump.wav");
+        QCOMPARE(fake.log, (QStringList{"halt", "once shipped"}));
     }
 
     void playOnceCutsOffWhatSounds_data() {
@@ -384,6 +612,13 @@ private Q_SLOTS:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("text") << QByteArray("01 02 03 04 05 06\r\n");
         QTest::newRow("cut-off header") << ToneWave(0.1).left(30);
+        // What the mixer's loader would decode for minutes, or read past the bytes given.
+        QTest::newRow("MIDI file of one long note") << LongNoteMidi();
+        QTest::newRow("IEEE float") << Riff(Chunk("fmt ", Fmt(3, 1, 22050, 32)) +
+                                            Chunk("data", ToneSamples(2205, 22050, 32)));
+        QTest::newRow("data chunk larger than the bytes")
+            << Riff(Chunk("fmt ", Fmt(1, 1, 22050, 16)) + Chunk("data", ToneSamples(2205), 1 << 24),
+                    (1 << 24) + 36);
     }
     void sdlRefusesWhatIsNoSound() {
         SKIP_WITHOUT_SDL();
@@ -392,6 +627,40 @@ private Q_SLOTS:
         toolkit::SdlWaveOutput output;
         QVERIFY(!output.Play(bytes, false));
         QVERIFY(!output.Playing());
+    }
+
+    // Through the real output: a cue file that is refused is heard as the 0.2 s alert, never
+    // as the second of sound its bytes would give.
+    void sdlRefusedCueSoundsTheAlert_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("IEEE float") << Riff(Chunk("fmt ", Fmt(3, 1, 22050, 32)) +
+                                            Chunk("data", ToneSamples(22050, 22050, 32)))
+                                    << qint64(0);
+        QTest::newRow("data chunk larger than the file")
+            << Riff(Chunk("fmt ", Fmt(1, 1, 22050, 16)) + Chunk("data", ToneSamples(22050), 441000),
+                    441036)
+            << qint64(0);
+        QTest::newRow("sparse 100 GB")
+            << PlainWave(ToneSamples(22050), 1, 22050, 16) << (qint64(100) << 30);
+    }
+    void sdlRefusedCueSoundsTheAlert() {
+        SKIP_WITHOUT_SDL();
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
+        WriteFile("zump.wav", bytes);
+        if (size > 0) QCOMPARE(::truncate("zump.wav", size), 0);
+        const QString raw = UseDiskDriver();
+        {
+            auto output = std::make_unique<toolkit::SdlWaveOutput>();
+            toolkit::SdlWaveOutput& sdl = *output;
+            WavePlayer player(std::move(output));
+            player.PlayOnce("zump.wav");
+            QVERIFY(sdl.Playing());
+            QTRY_VERIFY_WITH_TIMEOUT(!sdl.Playing(), 5000);
+        }
+        const double span = SoundingSpan(ReadFile(raw));
+        QVERIFY2(std::abs(span - 0.2) < 0.005, qPrintable(QStringLiteral("heard %1 s").arg(span)));
     }
 
 private:

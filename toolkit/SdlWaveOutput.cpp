@@ -5,6 +5,10 @@
 
 #include <dlfcn.h>
 
+#include <optional>
+
+#include "toolkit/WaveFile.h"
+
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -112,8 +116,14 @@ bool SdlWaveOutput::OpenDevice() {
 }
 
 bool SdlWaveOutput::Play(const QByteArray& wave, bool loop) {
+    // The mixer's loader decodes whatever it recognises (MIDI, Ogg, MP3 ...), for as long and
+    // into as much memory as the data asks: only a checked PCM wave, in its canonical form,
+    // reaches it.
+    const std::optional<QByteArray> checked = WaveFile::FromBytes(wave);
+    if (!checked) return false;
     if (!OpenDevice()) return true;
-    SDL_RWops* source = sdl_->RWFromConstMem(wave.constData(), static_cast<int>(wave.size()));
+    SDL_RWops* source =
+        sdl_->RWFromConstMem(checked->constData(), static_cast<int>(checked->size()));
     if (source == nullptr) return false;
     Mix_Chunk* chunk = sdl_->LoadWAV_RW(source, 1);
     if (chunk == nullptr) return false;

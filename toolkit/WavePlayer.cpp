@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/WavePlayer.h"
 
+#include <QDir>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
-#include "toolkit/DataFiles.h"
-#include "toolkit/FileError.h"
+#include "toolkit/TextFile.h"
+#include "toolkit/WaveFile.h"
 
 namespace toolkit {
 
@@ -26,14 +27,18 @@ void AppendLe32(QByteArray& out, quint32 value) {
     out.append(bytes, 4);
 }
 
-// The bytes of a cue file, or nothing when it is missing, no plain file, or unreadable in the
-// working folder and in every shipped folder.
+// The canonical wave of a cue from the working folder, or else from the first shipped folder
+// whose file under the name is a cue. A file that is refused (no regular file, too large, no
+// PCM wave) counts as missing there, so the search goes on as it would for a missing one.
 std::optional<QByteArray> ReadWave(const QString& name, const QStringList& shippedFolders) {
-    try {
-        return DataFiles::Read(name, shippedFolders);
-    } catch (const FileError&) {
-        return std::nullopt;
+    QStringList candidates{name};
+    for (const QString& folder : shippedFolders) candidates.append(QDir(folder).filePath(name));
+    for (const QString& candidate : candidates) {
+        if (std::optional<QByteArray> wave = WaveFile::Read(TextFile::Resolve(candidate))) {
+            return wave;
+        }
     }
+    return std::nullopt;
 }
 
 }  // namespace

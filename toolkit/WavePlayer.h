@@ -34,7 +34,8 @@ QByteArray AlertWave();
 //  - Cue names are wave files of the working directory, matched without regard to letter case;
 //    a cue the working directory lacks is looked for in the shipped folders, in order.
 //  - Play once cuts off what sounds; the intro loop is dropped while something sounds.
-//  - A file that is missing, is no file, or cannot be decoded gives the alert sound instead.
+//  - Only a short PCM wave is a cue (WaveFile); a file that is anything else counts as missing
+//    where it stands. A cue found nowhere, or that the output cannot decode, gives the alert.
 //  - With no output device every request plays nothing (and no alert).
 class WavePlayer : public SoundPlayer {
 public:
