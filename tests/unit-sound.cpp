@@ -350,8 +350,9 @@ private Q_SLOTS:
             PlainWave(ToneSamples(1920, 192000, 32, 2), 2, 192000, 32),
             PlainWave(ToneSamples(1920, 192000, 32, 2), 2, 192000, 32));
         row("a partial frame at the end", "zump.wav", Riff(fmt + Chunk("data", tone + "x")), plain);
-        row("exactly 5 s", "zump.wav", PlainWave(QByteArray(40000, '\x80')),
-            PlainWave(QByteArray(40000, '\x80')));
+        const int longest = toolkit::WaveFile::kMaxMilliseconds * 8;  // frames at 8000 Hz
+        row("as long as a cue may be", "zump.wav", PlainWave(QByteArray(longest, '\x80')),
+            PlainWave(QByteArray(longest, '\x80')));
         row("bytes after the RIFF chunk", "zump.wav", plain + "trailing", plain);
         row("a file of exactly 4 MiB", "zump.wav", plain, plain, toolkit::WaveFile::kMaxBytes);
 
@@ -396,7 +397,8 @@ private Q_SLOTS:
         row("forty empty chunks before the samples", "zump.wav",
             Riff(fmt + QByteArray(Chunk("pad ", "")).repeated(40) + data), none);
         // Longer or larger than a cue.
-        row("just over 5 s", "zump.wav", PlainWave(QByteArray(40001, '\x80')), none);
+        row("a frame longer than a cue may be", "zump.wav",
+            PlainWave(QByteArray(longest + 1, '\x80')), none);
         row("a minute of 8 kHz", "zump.wav", PlainWave(QByteArray(480000, '\x80')), none);
         row("4 MiB and a byte, a wave at its start", "zump.wav", plain, none,
             toolkit::WaveFile::kMaxBytes + 1);

@@ -21,14 +21,15 @@ namespace toolkit {
 namespace WaveFile {
 
 // The largest file read as a cue: 4 MiB. The shipped cues are 17 to 53 kB; 4 MiB holds more
-// than the longest cue at any accepted format (5 s of 192 kHz 24-bit stereo is 5.8 MB and is
-// refused by its length anyway), so only what cannot be a cue meets this bound.
+// than the longest cue at any accepted format (3 s of 192 kHz 32-bit stereo is 4.6 MB, 24-bit
+// 3.5 MB), so this bound meets only files that cannot be cues, before a byte of them is read.
 inline constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
-// The longest cue: 5 s. A cue marks a step (the shipped ones last 0.2 to 0.6 s; the intro
-// repeats its short round). The audio library decodes a cue whole, resampled to the output's
-// 44.1 kHz stereo, on the window's thread: 5 s is at most 0.9 MB decoded and at most about
-// 25 ms of decoding on a busy machine, where 10 s of 11 kHz stereo took 54 ms.
-inline constexpr int kMaxMilliseconds = 5000;
+// The longest cue: 3 s. A cue marks a step (the shipped ones last 0.2 to 0.6 s; the intro
+// repeats its short round). The audio library decodes a cue whole on the window's thread,
+// resampled to the output's 44.1 kHz stereo; that costs up to about 5 ms for each second at
+// the dearest rates on a quiet machine and several times that on a busy one, so 3 s keeps the
+// largest accepted cue far inside 50 ms (bench/pairwick_cues_bench measures it).
+inline constexpr int kMaxMilliseconds = 3000;
 inline constexpr quint32 kMinRate = 8000;
 inline constexpr quint32 kMaxRate = 192000;
 

@@ -16,7 +16,7 @@ slow=${SLOW_SECONDS:-5}
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DPAIRWICK_FUZZ=ON -DPAIRWICK_WERROR=ON \
     -DPAIRWICK_TESTS=OFF -DPAIRWICK_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz --target fuzz-lines fuzz-rtf
+cmake --build build-fuzz --target fuzz-lines fuzz-rtf fuzz-cue
 
 ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -53,9 +53,10 @@ large_rtf_seeds() {
 }
 large_rtf_seeds
 
-# Three runs: the line reader; the RTF reader on small inputs, many per second, for breadth;
-# and the RTF reader on inputs of up to 512 kB grown from the large seeds, for the cost paths.
-for run in lines rtf rtf-large; do
+# Four runs: the line reader; the RTF reader on small inputs, many per second, for breadth;
+# the RTF reader on inputs of up to 512 kB grown from the large seeds, for the cost paths; and
+# the check of sound cues (in memory, as a file, and SDL's wave reader on what it accepts).
+for run in lines rtf rtf-large cue; do
     target=${run%-large}
     found="build-fuzz/corpus-$run"
     mkdir -p "$found" "build-fuzz/crashes-$run"

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pairwick's benchmark of hostile sound cues: how long the window stops answering when the
+// folder holds a cue file that no one here made.
+//
+//  - draw: the longest gap between two ticks of a 1 ms timer during a 4-number draw at "Turbo"
+//          (which requests the intro loop at its start and zump.wav at its end) through the
+//          real wave player on SDL, with each hostile cue in the folder in turn; against the
+//          same draw with ordinary cues, measured in the same run. Goal: at most 100 ms each.
+//  - load: the time a cue request takes for the largest cues that are still accepted (3 s at
+//          the formats dearest to decode); against the alert's own request. Goal: 50 ms.
+//
+// SDL plays to its disk driver (a file in the run's folder, paced as a device) unless
+// SDL_AUDIODRIVER names another driver, so the figures need no sound server.
+//
+// Usage: pairwick_cues_bench [--quick] [draw] [load] (no names: both).
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "app/LottryU2.h"
+#include "app/StartUp.h"
+#include "bench/BenchArgs.h"
+#include "tests/support/RecordingEditorLauncher.h"
+#include "toolkit/Application.h"
+#include "toolkit/SystemSoundPlayer.h"
+#include "toolkit/TextFile.h"
+#include "toolkit/WavePlayer.h"
+
+namespace {
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(name));
+    file.write(bytes);
+}
+
+void Le16(QByteArray& out, quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+void Le32(QByteArray& out, quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+// A wave file: format `tag`, the declared sizes of the RIFF and data chunks (-1: the true
+// ones), and `samples`.
+QByteArray Wave(quint16 tag, quint16 channels, quint32 rate, quint16 bits,
+                const QByteArray& samples, qint64 riffSize = -1, qint64 dataSize = -1) {
+    const quint16 align = static_cast<quint16>(channels * bits / 8);
+    QByteArray wave("RIFF");
+    Le32(wave, static_cast<quint32>(riffSize < 0 ? 36 + samples.size() : riffSize));
+    wave.append("WAVEfmt ");
+    Le32(wave, 16);
+    Le16(wave, tag);
+    Le16(wave, channels);
+    Le32(wave, rate);
+    Le32(wave, rate * align);
+    Le16(wave, align);
+    Le16(wave, bits);
+    wave.append("data");
+    Le32(wave, static_cast<quint32>(dataSize < 0 ? samples.size() : dataSize));
+    wave.append(samples);
+    return wave;
+}
+
+// `seconds` of a 440 Hz tone in `bits`-bit samples, `channels` channels at `rate`.
+QByteArray Tone(double seconds, quint32 rate, quint16 bits, quint16 channels) {
+    const qint64 frames = std::llround(seconds * rate);
+    QByteArray samples;
+    samples.reserve(frames * channels * bits / 8);
+    for (qint64 i = 0; i < frames; ++i) {
+        const double value = 0.4 * std::sin(2 * std::numbers::pi * 440 * double(i) / rate);
+        const qint64 scaled = std::llround(value * ((qint64(1) << (bits - 1)) - 1));
+        const quint64 raw = bits == 8 ? quint64(scaled + 128) : quint64(scaled);
+        for (int c = 0; c < channels; ++c) {
+            for (int b = 0; b < bits / 8; ++b) samples.append(char(raw >> (8 * b)));
+        }
+    }
+    return samples;
+}
+
+// A 44-byte MIDI file of one note held for days.
+QByteArray LongNoteMidi() {
+    QByteArray midi("MThd\0\0\0\x06\0\0\0\x01\0\x01MTrk\0\0\0\x16", 22);
+    midi.append("\0\xFF\x51\x03\xFF\xFF\xFF\0\x90\x3C\x7F\xFF\xFF\xFF\x7F\x80\x3C\0\0\xFF\x2F\0",
+                22);
+    return midi;
+}
+
+// The start of an Ogg Vorbis stream and silence after it (no encoder is at hand here; the
+// check refuses it by its first bytes, as it would two hours of real Ogg silence).
+QByteArray OggLike() {
+    QByteArray ogg("OggS\0\x02", 6);
+    ogg.append(QByteArray(20, '\0'));
+    ogg.append("\x01\x1E\x01vorbis\0\0\0\0\x01\x44\xAC\0\0", 18);
+    ogg.append(QByteArray(1 << 20, '\0'));
+    return ogg;
+}
+
+// What stands under a cue's name in one case.
+struct Hostile {
+    const char* name;
+    QString cue;                 // the cue it replaces; empty for the floor
+    std::function<void()> make;  // writes it in the working folder
+};
+
+void Sparse(const QString& cue, qint64 size) {
+    WriteFile(cue, Wave(1, 1, 22050, 16, Tone(0.1, 22050, 16, 1)));
+    if (::truncate(QFile::encodeName(cue).constData(), size) != 0) qFatal("cannot truncate");
+}
+
+std::vector<Hostile> HostileCues() {
+    return {
+        {"ordinary cues (the floor)", QString(), [] {}},
+        {"zump.wav: 44-byte MIDI, one long note", "zump.wav",
+         [] { WriteFile("zump.wav", LongNoteMidi()); }},
+        {"zump.wav: 1 MB of Ogg", "zump.wav", [] { WriteFile("zump.wav", OggLike()); }},
+        {"zump.wav: 1 MB WAV whose header says 1 Hz", "zump.wav",
+         [] { WriteFile("zump.wav", Wave(1, 1, 1, 16, Tone(0.1, 22050, 16, 1).repeated(238))); }},
+        {"zump.wav: data and RIFF sizes that lie", "zump.wav",
+         [] {
+             WriteFile("zump.wav",
+                       Wave(1, 1, 22050, 16, Tone(1, 22050, 16, 1), 0xFFFFFFF0, 0xFFFFFF00));
+         }},
+        {"zump.wav: IEEE float", "zump.wav",
+         [] { WriteFile("zump.wav", Wave(3, 1, 22050, 32, Tone(1, 22050, 32, 1))); }},
+        {"intro.wav: sparse 8 GB", "intro.wav", [] { Sparse("intro.wav", qint64(8) << 30); }},
+        {"intro.wav: sparse 100 GB", "intro.wav", [] { Sparse("intro.wav", qint64(100) << 30); }},
+        {"intro.wav: a named pipe", "intro.wav",
+         [] {
+             if (::mkfifo("intro.wav", 0600) != 0) qFatal("cannot make a pipe");
+         }},
+        {"zump.wav: a folder", "zump.wav", [] { QDir().mkdir("zump.wav"); }},
+        {"zump.wav: largest accepted, 3 s 192 kHz 8-bit stereo", "zump.wav",
+         [] { WriteFile("zump.wav", Wave(1, 2, 192000, 8, Tone(3, 192000, 8, 2))); }},
+    };
+}
+
+// The window in a fresh folder with ordinary cues, on the real wave player.
+struct Program {
+    QTemporaryDir dir;
+    QString previous = QDir::currentPath();
+    toolkit::SystemSoundPlayer sound;
+    testsupport::RecordingEditorLauncher editor;
+    std::unique_ptr<TfrmLottery> form;
+
+    Program() {
+        QDir::setCurrent(dir.path());
+        toolkit::TextFile::UseFolder(dir.path());
+        WriteFile(QStringLiteral("lottnum.txt"), "01 02 03 04 05 06\r\n");
+        const QByteArray cue = toolkit::AlertWave();
+        for (const char* name : {"intro.wav", "zump.wav", "camera.wav"}) WriteFile(name, cue);
+        toolkit::Application::ResetTerminated();
+        form = std::make_unique<TfrmLottery>(sound, editor);
+        form->show();
+        form->Speeder->SetText(QStringLiteral("Turbo"));
+        form->R4->click();
+    }
+    ~Program() {
+        form.reset();
+        toolkit::TextFile::UseFolder(QString());
+        QDir::setCurrent(previous);
+    }
+};
+
+// The longest gap between two ticks of a 1 ms timer from 20 ms before a 4-number draw until
+// 30 ms after it, the board cleared first.
+double DrawGap(Program& program) {
+    // After a draw, Generate waits for Save and Clear, as a user meets it.
+    if (!program.form->button1->isEnabled()) {
+        QTest::mouseClick(program.form->Saver, Qt::LeftButton);
+        QTest::mouseClick(program.form->clears, Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    double worst = 0;
+    QElapsedTimer since;
+    since.start();
+    QTimer ticker;
+    ticker.setInterval(1);
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        worst = std::max(worst, since.nsecsElapsed() / 1e6);
+        since.start();
+    });
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, [&] {
+        QTest::mouseClick(program.form->button1, Qt::LeftButton);
+        QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    });
+    since.start();
+    ticker.start();
+    loop.exec();
+    ticker.stop();
+    return worst;
+}
+
+void BenchDraw(int runs) {
+    std::printf(
+        "draw: the longest gap of a 1 ms timer during a 4-number Turbo draw, real wave player "
+        "(goal <= 100 ms)\n");
+    double floor = 0;
+    for (const Hostile& c : HostileCues()) {
+        Program program;
+        // The first cue loads the audio library and opens the device: not the cue's cost.
+        const double first = DrawGap(program);
+        if (!c.cue.isEmpty()) QFile::remove(c.cue);
+        c.make();
+        std::vector<double> gaps;
+        for (int i = 0; i < runs; ++i) gaps.push_back(DrawGap(program));
+        const double m = Median(gaps);
+        const double highest = *std::max_element(gaps.begin(), gaps.end());
+        if (floor == 0) {
+            floor = m;
+            std::printf("  (the first draw of a run, which loads the audio library: %.1f ms)\n",
+                        first);
+        }
+        std::printf("  %-52s median %6.1f ms, max %6.1f ms: %s, ratio to floor %.2f\n", c.name, m,
+                    highest, highest <= 100 ? "met" : "NOT MET", m / floor);
+    }
+}
+
+void BenchLoad(int runs) {
+    std::printf(
+        "load: one cue request (read, check, decode, start) for the largest accepted cues "
+        "(goal <= 50 ms)\n");
+    struct Case {
+        const char* name;
+        QByteArray wave;
+    };
+    const std::vector<Case> cases = {
+        {"the alert, 0.2 s 22050 Hz 16-bit mono (the floor)", toolkit::AlertWave()},
+        {"3 s 44100 Hz 16-bit stereo", Wave(1, 2, 44100, 16, Tone(3, 44100, 16, 2))},
+        {"3 s 11025 Hz 8-bit stereo", Wave(1, 2, 11025, 8, Tone(3, 11025, 8, 2))},
+        {"3 s 192000 Hz 8-bit stereo", Wave(1, 2, 192000, 8, Tone(3, 192000, 8, 2))},
+        {"3 s 192000 Hz 16-bit stereo (2.3 MB)", Wave(1, 2, 192000, 16, Tone(3, 192000, 16, 2))},
+        {"3 s 96000 Hz 24-bit stereo (1.7 MB)", Wave(1, 2, 96000, 24, Tone(3, 96000, 24, 2))},
+        {"3 s 8000 Hz 8-bit mono", Wave(1, 1, 8000, 8, Tone(3, 8000, 8, 1))},
+    };
+    Program program;
+    program.sound.PlayOnce(QStringLiteral("camera.wav"));  // loads the library, opens the device
+    double worst = 0;
+    for (const Case& c : cases) {
+        WriteFile(QStringLiteral("zump.wav"), c.wave);
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            program.sound.PlayOnce(QStringLiteral("zump.wav"));
+            times.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        program.sound.Stop();
+        const double m = Median(times);
+        const double highest = *std::max_element(times.begin(), times.end());
+        worst = std::max(worst, highest);
+        std::printf("  %-52s median %6.1f ms, max %6.1f ms\n", c.name, m, highest);
+    }
+    std::printf("  slowest request %.1f ms: %s\n", worst, worst <= 50 ? "met" : "NOT MET");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QTemporaryDir device;
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(device.filePath("device.raw")));
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    app::SetUpApplication(app);
+    const BenchArgs args(argc, argv);
+    if (args.Runs("draw")) BenchDraw(args.quick ? 3 : 9);
+    if (args.Runs("load")) BenchLoad(args.quick ? 3 : 9);
+    return 0;
+}
