@@ -24,19 +24,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 #include "app/LottryU2.h"
 #include "app/StartUp.h"
 #include "bench/BenchArgs.h"
 #include "tests/support/RecordingEditorLauncher.h"
+#include "tests/support/WaveBytes.h"
 #include "toolkit/Application.h"
 #include "toolkit/SystemSoundPlayer.h"
 #include "toolkit/TextFile.h"
@@ -57,71 +56,19 @@ void WriteFile(const QString& name, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-void Le16(QByteArray& out, quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void Le32(QByteArray& out, quint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-// A wave file: format `tag`, the declared sizes of the RIFF and data chunks (-1: the true
-// ones), and `samples`.
+// A wave file of format `tag` with `samples`, and the sizes its RIFF and data chunks declare
+// (-1: the true ones).
 QByteArray Wave(quint16 tag, quint16 channels, quint32 rate, quint16 bits,
                 const QByteArray& samples, qint64 riffSize = -1, qint64 dataSize = -1) {
-    const quint16 align = static_cast<quint16>(channels * bits / 8);
-    QByteArray wave("RIFF");
-    Le32(wave, static_cast<quint32>(riffSize < 0 ? 36 + samples.size() : riffSize));
-    wave.append("WAVEfmt ");
-    Le32(wave, 16);
-    Le16(wave, tag);
-    Le16(wave, channels);
-    Le32(wave, rate);
-    Le32(wave, rate * align);
-    Le16(wave, align);
-    Le16(wave, bits);
-    wave.append("data");
-    Le32(wave, static_cast<quint32>(dataSize < 0 ? samples.size() : dataSize));
-    wave.append(samples);
-    return wave;
+    using namespace testsupport::wavebytes;
+    return Riff(Chunk("fmt ", Fmt(tag, channels, rate, bits)) + Chunk("data", samples, dataSize),
+                riffSize);
 }
 
 // `seconds` of a 440 Hz tone in `bits`-bit samples, `channels` channels at `rate`.
 QByteArray Tone(double seconds, quint32 rate, quint16 bits, quint16 channels) {
-    const qint64 frames = std::llround(seconds * rate);
-    QByteArray samples;
-    samples.reserve(frames * channels * bits / 8);
-    for (qint64 i = 0; i < frames; ++i) {
-        const double value = 0.4 * std::sin(2 * std::numbers::pi * 440 * double(i) / rate);
-        const qint64 scaled = std::llround(value * ((qint64(1) << (bits - 1)) - 1));
-        const quint64 raw = bits == 8 ? quint64(scaled + 128) : quint64(scaled);
-        for (int c = 0; c < channels; ++c) {
-            for (int b = 0; b < bits / 8; ++b) samples.append(char(raw >> (8 * b)));
-        }
-    }
-    return samples;
-}
-
-// A 44-byte MIDI file of one note held for days.
-QByteArray LongNoteMidi() {
-    QByteArray midi("MThd\0\0\0\x06\0\0\0\x01\0\x01MTrk\0\0\0\x16", 22);
-    midi.append("\0\xFF\x51\x03\xFF\xFF\xFF\0\x90\x3C\x7F\xFF\xFF\xFF\x7F\x80\x3C\0\0\xFF\x2F\0",
-                22);
-    return midi;
-}
-
-// The start of an Ogg Vorbis stream and silence after it (no encoder is at hand here; the
-// check refuses it by its first bytes, as it would two hours of real Ogg silence).
-QByteArray OggLike() {
-    QByteArray ogg("OggS\0\x02", 6);
-    ogg.append(QByteArray(20, '\0'));
-    ogg.append("\x01\x1E\x01vorbis\0\0\0\0\x01\x44\xAC\0\0", 18);
-    ogg.append(QByteArray(1 << 20, '\0'));
-    return ogg;
+    return testsupport::wavebytes::ToneSamples(static_cast<int>(std::lround(seconds * rate)), rate,
+                                               bits, channels);
 }
 
 // What stands under a cue's name in one case.
@@ -140,8 +87,13 @@ std::vector<Hostile> HostileCues() {
     return {
         {"ordinary cues (the floor)", QString(), [] {}},
         {"zump.wav: 44-byte MIDI, one long note", "zump.wav",
-         [] { WriteFile("zump.wav", LongNoteMidi()); }},
-        {"zump.wav: 1 MB of Ogg", "zump.wav", [] { WriteFile("zump.wav", OggLike()); }},
+         [] { WriteFile("zump.wav", testsupport::wavebytes::LongNoteMidi()); }},
+        {"zump.wav: 1 MB of Ogg", "zump.wav",
+         [] {
+             // No encoder is at hand: the first page of an Ogg stream and silence after it,
+             // refused by its first bytes, as two hours of real Ogg silence would be.
+             WriteFile("zump.wav", testsupport::wavebytes::OggStart() + QByteArray(1 << 20, '\0'));
+         }},
         {"zump.wav: 1 MB WAV whose header says 1 Hz", "zump.wav",
          [] { WriteFile("zump.wav", Wave(1, 1, 1, 16, Tone(0.1, 22050, 16, 1).repeated(238))); }},
         {"zump.wav: data and RIFF sizes that lie", "zump.wav",

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound cues of every command on the real window: the exact requests each command makes
 // of the player, in order, with the Sound box ticked and unticked, and without a wave output
-// device. Unticked, nothing is requested but the stop at the end of a draw.
+// device. Unticked, nothing is requested but the stop at the end of a draw. And a draw through
+// the real wave player with cue files that are no cues: the alert sounds in their place.
 
+#include <unistd.h>
+
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "TestSupport.h"
+#include "support/WaveBytes.h"
+#include "toolkit/WavePlayer.h"
 
 using namespace testsupport;
 
@@ -82,6 +88,25 @@ private:
     QTimer timer_;
     std::function<void()> action_;
     bool ran_ = false;
+};
+
+// The wave output under the real player: what is heard, "loop <samples>" or "once <samples>"
+// (the samples as text), the alert as "once alert".
+class HeardOutput : public toolkit::WaveOutput {
+public:
+    bool HasDevice() override { return true; }
+    bool Play(const QByteArray& wave, bool loop) override {
+        const QString what = wave == toolkit::AlertWave() ? QStringLiteral("alert")
+                                                          : QString::fromLatin1(wave.mid(44));
+        heard.append((loop ? QStringLiteral("loop ") : QStringLiteral("once ")) + what);
+        playing = true;
+        return true;
+    }
+    bool Playing() override { return playing; }
+    void Halt() override { playing = false; }
+
+    bool playing = false;
+    QStringList heard;
 };
 
 void AddRow(const char* name, Setup setup, Command command, bool ticked,
@@ -343,6 +368,53 @@ private Q_SLOTS:
         QCOMPARE(w_->sound.requests, requests);
         // Only the missing Matches.txt shows an error box.
         QCOMPARE(boxes_->seen.size(), setup == Fresh && command == FileLabel ? 1 : 0);
+    }
+
+    // `intro` is grown to `introSize` bytes without writing them (a sparse file) when set.
+    void refusedCuesInADrawSoundTheAlert_data() {
+        using namespace wavebytes;
+        QTest::addColumn<QByteArray>("intro");
+        QTest::addColumn<qint64>("introSize");
+        QTest::addColumn<QByteArray>("zump");
+        QTest::addColumn<QStringList>("heard");
+        const QByteArray intro = PlainWave("roll");
+        const QByteArray zump = PlainWave("zump");
+        const QString alert = QStringLiteral("once alert");
+        QTest::newRow("ordinary cues")
+            << intro << qint64(0) << zump << QStringList{"loop roll", "once zump"};
+        QTest::newRow("MIDI under zump.wav")
+            << intro << qint64(0) << LongNoteMidi() << QStringList{"loop roll", alert};
+        QTest::newRow("1 Hz zump.wav")
+            << intro << qint64(0) << PlainWave(ToneSamples(500000), 1, 1, 16)
+            << QStringList{"loop roll", alert};
+        QTest::newRow("sparse 100 GB intro.wav")
+            << QByteArray() << (qint64(100) << 30) << zump << QStringList{alert, "once zump"};
+        QTest::newRow("Ogg intro.wav, float zump.wav")
+            << OggStart() << qint64(0)
+            << Riff(Chunk("fmt ", Fmt(3, 1, 22050, 32)) +
+                    Chunk("data", ToneSamples(2205, 22050, 32)))
+            << QStringList{alert, alert};
+    }
+    void refusedCuesInADrawSoundTheAlert() {
+        QFETCH(QByteArray, intro);
+        QFETCH(qint64, introSize);
+        QFETCH(QByteArray, zump);
+        QFETCH(QStringList, heard);
+        WriteFile("intro.wav", intro);
+        if (introSize > 0) QCOMPARE(::truncate("intro.wav", introSize), 0);
+        WriteFile("zump.wav", zump);
+        w_.reset();  // the window of init() records requests; this one plays them
+        auto output = std::make_unique<HeardOutput>();
+        HeardOutput& out = *output;
+        toolkit::WavePlayer player(std::move(output));
+        RecordingEditorLauncher editor;
+        TfrmLottery form(player, editor);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Turbo(form);
+        form.R4->SetChecked(true);
+        Click(form.button1);
+        QCOMPARE(out.heard, heard);
     }
 };
 
