@@ -100,7 +100,8 @@ class FocusKeeper;
     X(TMemo, Fixmem)            /* the fixtures listing */  \
     X(TRadioButton, fooler)
 
-// The draw guard: true while a draw places its numbers. Only Generate reads or writes it.
+// The draw guard: true while a draw places its numbers. Only Generate writes it; Save to File
+// and Clear read it, so that a draw that has not ended is neither stored nor cleared.
 extern bool DrawInProgress;
 
 class TfrmLottery : public QWidget {
