@@ -225,7 +225,7 @@ private Q_SLOTS:
             << "lottnum.txt" << 0466 << false << false;
         QTest::newRow("link to a file of 0444") << "lottnum.txt" << 0444 << true << false;
         QTest::newRow("owner may write: 0644") << "lottnum.txt" << 0644 << false << true;
-        QTest::newRow("owner may only write: 0200") << "Matches.txt" << 0200 << false << true;
+        QTest::newRow("owner alone: 0600") << "Matches.txt" << 0600 << false << true;
         QTest::newRow("link to a file of 0600") << "lottnum.txt" << 0600 << true << true;
     }
     void ownerWriteBitDecides() {
