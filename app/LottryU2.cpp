@@ -33,6 +33,27 @@ QByteArray HashOfLines(const QStringList& lines) {
                                     QCryptographicHash::Sha256);
 }
 
+// HashOfLines of the lines a file's bytes hold, taken from the bytes as they are: a long
+// history is compared without making a string of each of its lines.
+QByteArray HashOfFileLines(const QByteArray& bytes) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] != '\r' && data[i] != '\n') continue;
+        hash.addData(QByteArrayView(data + start, i - start));
+        hash.addData(QByteArrayView("\r\n", 2));
+        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < size) {
+        hash.addData(QByteArrayView(data + start, size - start));
+        hash.addData(QByteArrayView("\r\n", 2));
+    }
+    return hash.result();
+}
+
 // A free name beside the history for a version of it that the history file does not keep:
 // "lottnum (Pairwick 2026-12-21 14-05-09).txt", then "… 14-05-09 2).txt" and so on. No
 // colons, so that the name also survives a folder synchronised with another system.
@@ -316,15 +337,15 @@ void TfrmLottery::SaveHistory(const QString& spelling, HistoryWrite how) {
     // has: another program wrote them. A file that cannot be read now cannot be compared,
     // so it is not replaced. A folder or a device under the name is left to the write,
     // which refuses it; a missing file has nothing to lose.
-    QStringList newer;
     bool fileChanged = false;
+    QByteArray bytes;
     if (entry.isFile()) {
         try {
-            newer = toolkit::TextFile::ReadLines(spelling);
+            bytes = toolkit::TextFile::ReadBytes(spelling);
         } catch (const toolkit::FileError&) {
             throw toolkit::FileError::Create(spelling);
         }
-        const QByteArray fileHash = HashOfLines(newer);
+        const QByteArray fileHash = HashOfFileLines(bytes);
         fileChanged = fileHash != historyBase_ && fileHash != memoHash;
     }
     if (!fileChanged) {
@@ -334,6 +355,8 @@ void TfrmLottery::SaveHistory(const QString& spelling, HistoryWrite how) {
         return;
     }
 
+    const QStringList newer = toolkit::TextFile::SplitLines(bytes);
+    bytes.clear();
     QWidget* boxParent = isVisible() ? this : nullptr;
     if (how == HistoryWrite::Erase) {
         // The erase empties the file as asked; what it gained elsewhere is kept beside it.
