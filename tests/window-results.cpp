@@ -721,6 +721,7 @@ void WindowResults::historyEditedElsewhere_data() {
         QTest::addRow("Clear%s", memo) << "clear" << typed;
         QTest::addRow("Print File again%s", memo) << "print" << typed;
     }
+    QTest::newRow("the window closed, and shutdown") << "close" << false;
     QTest::newRow("Lottery chosen again") << "lottery" << false;
 }
 
@@ -752,8 +753,9 @@ void WindowResults::historyEditedElsewhere() {
         QCOMPARE(f.Memo2->Lines(), memo);
     }
 
-    if (command == QLatin1String("escape")) {
-        f.Button2->click();
+    if (command == QLatin1String("escape") || command == QLatin1String("close")) {
+        if (command == QLatin1String("escape")) f.Button2->click();
+        if (command == QLatin1String("close")) QVERIFY(f.close());
         QVERIFY(toolkit::Application::Terminated());
         w.Shutdown();
     }
