@@ -339,13 +339,14 @@ void TfrmLottery::SaveHistory(const QString& spelling, HistoryWrite how) {
     // which refuses it; a missing file has nothing to lose.
     bool fileChanged = false;
     QByteArray bytes;
+    QByteArray fileHash;
     if (entry.isFile()) {
         try {
             bytes = toolkit::TextFile::ReadBytes(spelling);
         } catch (const toolkit::FileError&) {
             throw toolkit::FileError::Create(spelling);
         }
-        const QByteArray fileHash = HashOfFileLines(bytes);
+        fileHash = HashOfFileLines(bytes);
         fileChanged = fileHash != historyBase_ && fileHash != memoHash;
     }
     if (!fileChanged) {
@@ -355,13 +356,11 @@ void TfrmLottery::SaveHistory(const QString& spelling, HistoryWrite how) {
         return;
     }
 
-    const QStringList newer = toolkit::TextFile::SplitLines(bytes);
-    bytes.clear();
     QWidget* boxParent = isVisible() ? this : nullptr;
     if (how == HistoryWrite::Erase) {
-        // The erase empties the file as asked; what it gained elsewhere is kept beside it.
+        // The erase empties the file as asked; the file as it was goes beside it, byte for byte.
         const QString beside = BesideName(spelling);
-        toolkit::TextFile::WriteLines(beside, newer);
+        toolkit::TextFile::WriteBytes(beside, bytes);
         Memo2->SaveToFile(spelling);
         historyBase_ = memoHash;
         toolkit::ShowNoticeBox(boxParent,
@@ -377,8 +376,8 @@ void TfrmLottery::SaveHistory(const QString& spelling, HistoryWrite how) {
         beside = BesideName(spelling);
         toolkit::TextFile::WriteLines(beside, memo);
     }
-    Memo2->SetLines(newer);
-    historyBase_ = HashOfLines(newer);
+    Memo2->SetLines(toolkit::TextFile::SplitLines(bytes));
+    historyBase_ = fileHash;
     if (memoChanged) {
         toolkit::ShowNoticeBox(boxParent,
                                QStringLiteral("%1 was changed by another program and keeps its "

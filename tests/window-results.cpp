@@ -819,7 +819,7 @@ void WindowResults::eraseKeepsLinesWrittenElsewhere() {
     QCOMPARE(beside.size(), 1);
     QVERIFY2(beside.first().startsWith(QLatin1String("Lottnum (Pairwick ")),
              qPrintable(beside.first()));
-    QCOMPARE(ReadFile(beside.first()), QByteArray("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n"));
+    QCOMPARE(ReadFile(beside.first()), edited);
     QCOMPARE(boxes_->seen.size(), 1);
     QVERIFY(boxes_->seen.first().contains(beside.first()));
 
