@@ -3,6 +3,8 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QKeyEvent>
@@ -20,6 +22,56 @@
 #include "toolkit/TextFile.h"
 
 bool DrawInProgress = false;
+
+namespace {
+
+using toolkit::TextFile::Resolve;
+
+// The history's lines, in short: equal for equal lines, whatever line ends the file used.
+QByteArray HashOfLines(const QStringList& lines) {
+    return QCryptographicHash::hash(toolkit::TextFile::JoinLines(lines),
+                                    QCryptographicHash::Sha256);
+}
+
+// HashOfLines of the lines a file's bytes hold, taken from the bytes as they are: a long
+// history is compared without making a string of each of its lines.
+QByteArray HashOfFileLines(const QByteArray& bytes) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] != '\r' && data[i] != '\n') continue;
+        hash.addData(QByteArrayView(data + start, i - start));
+        hash.addData(QByteArrayView("\r\n", 2));
+        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < size) {
+        hash.addData(QByteArrayView(data + start, size - start));
+        hash.addData(QByteArrayView("\r\n", 2));
+    }
+    return hash.result();
+}
+
+// A free name beside the history for a version of it that the history file does not keep:
+// "lottnum (Pairwick 2026-12-21 14-05-09).txt", then "… 14-05-09 2).txt" and so on. No
+// colons, so that the name also survives a folder synchronised with another system.
+QString BesideName(const QString& spelling) {
+    const QFileInfo file(spelling);
+    const QString when =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    for (int n = 1;; ++n) {
+        const QString name =
+            QStringLiteral("%1 (Pairwick %2%3).%4")
+                .arg(file.completeBaseName(), when,
+                     n == 1 ? QString() : QStringLiteral(" %1").arg(n), file.suffix());
+        const QFileInfo entry(Resolve(name));
+        if (!entry.exists() && !entry.isSymLink()) return name;
+    }
+}
+
+}  // namespace
 
 const QString TfrmLottery::kProductCaption = QStringLiteral("Pairwick");
 const QString TfrmLottery::kLotteryCaption = QStringLiteral("Lottery Numbers");
@@ -229,6 +281,8 @@ void TfrmLottery::FormCreate(QObject*) {
     showfile->SetCaption(app::kMatchesFile);
     random_->Randomize();
     NumberPool.clear();
+    // Until a history is read, the program holds none.
+    historyBase_ = HashOfLines(Memo2->Lines());
     // A missing history ends creation here, leaving the memo at its design place.
     try {
         LoadHistory(app::kHistoryFile);
@@ -270,14 +324,66 @@ void TfrmLottery::ColorButton1Click(QObject*) {
 void TfrmLottery::LoadHistory(const QString& spelling) {
     Memo2->LoadFromFile(spelling);
     historyUnread_ = false;
+    historyBase_ = HashOfLines(Memo2->Lines());
 }
 
-void TfrmLottery::SaveHistory(const QString& spelling) {
-    if (historyUnread_ && QFileInfo::exists(toolkit::TextFile::Resolve(spelling))) {
-        throw toolkit::FileError::Create(spelling);
+void TfrmLottery::SaveHistory(const QString& spelling, HistoryWrite how) {
+    const QFileInfo entry(Resolve(spelling));
+    if (historyUnread_ && entry.exists()) throw toolkit::FileError::Create(spelling);
+    const QStringList memo = Memo2->Lines();
+    const QByteArray memoHash = HashOfLines(memo);
+
+    // Lines the file holds now that neither the program's last read or write nor the memo
+    // has: another program wrote them. A file that cannot be read now cannot be compared,
+    // so it is not replaced. A folder or a device under the name is left to the write,
+    // which refuses it; a missing file has nothing to lose.
+    bool fileChanged = false;
+    QByteArray bytes;
+    QByteArray fileHash;
+    if (entry.isFile()) {
+        try {
+            bytes = toolkit::TextFile::ReadBytes(spelling);
+        } catch (const toolkit::FileError&) {
+            throw toolkit::FileError::Create(spelling);
+        }
+        fileHash = HashOfFileLines(bytes);
+        fileChanged = fileHash != historyBase_ && fileHash != memoHash;
     }
-    Memo2->SaveToFile(spelling);
-    historyUnread_ = false;
+    if (!fileChanged) {
+        Memo2->SaveToFile(spelling);
+        historyUnread_ = false;
+        historyBase_ = memoHash;
+        return;
+    }
+
+    QWidget* boxParent = isVisible() ? this : nullptr;
+    if (how == HistoryWrite::Erase) {
+        // The erase empties the file as asked; the file as it was goes beside it, byte for byte.
+        const QString beside = BesideName(spelling);
+        toolkit::TextFile::WriteBytes(beside, bytes);
+        Memo2->SaveToFile(spelling);
+        historyBase_ = memoHash;
+        toolkit::ShowNoticeBox(boxParent,
+                               QStringLiteral("%1 was changed by another program. Its lines are "
+                                              "kept in %2, and the history is erased.")
+                                   .arg(spelling, beside));
+        return;
+    }
+    // The file keeps what the other program wrote, and the memo shows it from now on.
+    const bool memoChanged = memoHash != historyBase_;
+    QString beside;
+    if (memoChanged) {
+        beside = BesideName(spelling);
+        toolkit::TextFile::WriteLines(beside, memo);
+    }
+    Memo2->SetLines(toolkit::TextFile::SplitLines(bytes));
+    historyBase_ = fileHash;
+    if (memoChanged) {
+        toolkit::ShowNoticeBox(boxParent,
+                               QStringLiteral("%1 was changed by another program and keeps its "
+                                              "lines. The history as Pairwick held it is in %2.")
+                                   .arg(spelling, beside));
+    }
 }
 
 void TfrmLottery::Button2Click(QObject*) {

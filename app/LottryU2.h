@@ -100,7 +100,8 @@ class FocusKeeper;
     X(TMemo, Fixmem)            /* the fixtures listing */  \
     X(TRadioButton, fooler)
 
-// The draw guard: true while a draw places its numbers. Only Generate reads or writes it.
+// The draw guard: true while a draw places its numbers. Only Generate writes it; Save to File
+// and Clear read it, so that a draw that has not ended is neither stored nor cleared.
 extern bool DrawInProgress;
 
 class TfrmLottery : public QWidget {
@@ -186,8 +187,17 @@ public:
     // that exists but could not be read at start-up is not in the memo, so no write replaces
     // it with the memo's lines: each write fails with the create error instead, until a later
     // read succeeds or the file is gone.
+    //
+    // The file may be changed by another program while the window runs (Print File opens it
+    // in the user's editor), so a write first looks at what the file holds now against what
+    // the program last read or wrote. A file changed there while the memo was not is left as
+    // it is, and the memo takes its lines. When both changed, the file still keeps its lines,
+    // the memo's go into a file beside it ("lottnum (Pairwick 2026-12-21 14-05-09).txt"), the
+    // user is told once, and the memo takes the file's lines. The erase is the one write
+    // whose own lines (none) take the file's place: lines the file gained elsewhere go beside.
+    enum class HistoryWrite { KeepNewerFile, Erase };
     void LoadHistory(const QString& spelling);
-    void SaveHistory(const QString& spelling);
+    void SaveHistory(const QString& spelling, HistoryWrite how = HistoryWrite::KeepNewerFile);
 
     // --- app/genhelp.cpp: Help ---------------------------------------------------------------
     void ColorButton2Click(QObject* Sender);  // Help
@@ -287,4 +297,6 @@ private:
     toolkit::AccessKeys* accessKeys_ = nullptr;
     bool shown_ = false;
     bool historyUnread_ = false;
+    // A hash of the history's lines as the program last read or wrote them.
+    QByteArray historyBase_;
 };

@@ -45,5 +45,5 @@ void TfrmLottery::lotpickClick(QObject*) {
 void TfrmLottery::lotpickDblClick(QObject*) {
     // Erases the lottery history; no question is asked.
     Memo2->Clear();
-    SaveHistory(app::kHistoryFileCapital);
+    SaveHistory(app::kHistoryFileCapital, HistoryWrite::Erase);
 }

@@ -13,6 +13,8 @@ constexpr int kWinnerSlots[] = {4, 8, 16, 32, 64, 128, 49};
 // that can fail is the history write; it ends the command with every label still black, so
 // the board cannot be mistaken for a cleared one, and Generate still disabled.
 void TfrmLottery::ColorButton4Click(QObject*) {
+    // A draw that is still running is not cleared under its own feet.
+    if (DrawInProgress) return;
     const QString caption = lotpick->Checked() ? kLotteryCaption : kProductCaption;
     setWindowTitle(caption);
     Memo1->Clear();

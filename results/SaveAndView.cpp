@@ -23,7 +23,9 @@ void TfrmLottery::SaverClick(QObject*) {
         LoadHistory(app::kHistoryFile);
         MoveLeftEdge(Memo2, app::kMemoInView);
         Saver->setEnabled(false);
-        if (LotteryDrawShown(lott[1]->Caption())) {
+        // A draw still running (a click on slot 3 enables Save in its middle) holds only
+        // part of its numbers: it is stored once it has ended.
+        if (!DrawInProgress && LotteryDrawShown(lott[1]->Caption())) {
             QStringList captions;
             for (int i = 1; i <= 6; ++i) captions.append(lott[i]->Caption());
             Memo2->Add(LotteryLine(captions));
@@ -32,6 +34,8 @@ void TfrmLottery::SaverClick(QObject*) {
     } else {
         Memo1->SaveToFile(app::kMatchesFile);
     }
+    // Clear would reset the board under the running draw; its end enables Save again.
+    if (DrawInProgress) return;
     clears->setEnabled(true);
     clears->setFocus();
 }

@@ -209,6 +209,53 @@ private Q_SLOTS:
         QCOMPARE(ReadFile("lottnum.txt"), QByteArray("07 08 09 10 11 12\r\n"));
     }
 
+    // Whether a file may be replaced is its owner's write bit, asked as such: root passes
+    // every permission check, and the rename would replace the file for anyone who may
+    // write the folder. A link leads to the file whose bit counts.
+    void ownerWriteBitDecides_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("history 0444") << "lottnum.txt" << 0444 << false << false;
+        QTest::newRow("history 0400") << "Lottnum.txt" << 0400 << false << false;
+        QTest::newRow("matches 0444") << "Matches.txt" << 0444 << false << false;
+        QTest::newRow("fixtures 0555") << "Fixtures.txt" << 0555 << false << false;
+        QTest::newRow("others may write, the owner not: 0466")
+            << "lottnum.txt" << 0466 << false << false;
+        QTest::newRow("link to a file of 0444") << "lottnum.txt" << 0444 << true << false;
+        QTest::newRow("owner may write: 0644") << "lottnum.txt" << 0644 << false << true;
+        QTest::newRow("owner alone: 0600") << "Matches.txt" << 0600 << false << true;
+        QTest::newRow("link to a file of 0600") << "lottnum.txt" << 0600 << true << true;
+    }
+    void ownerWriteBitDecides() {
+        QFETCH(QString, name);
+        QFETCH(int, mode);
+        QFETCH(bool, throughLink);
+        QFETCH(bool, written);
+        const QString file = throughLink ? QStringLiteral("kept.txt") : name;
+        const QByteArray old = "01 02 03 04 05 06\r\n";
+        WriteFile(file, old);
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+        if (throughLink) QCOMPARE(::symlink("kept.txt", QFile::encodeName(name).constData()), 0);
+        const QStringList before = EntriesHere();
+
+        bool threw = false;
+        try {
+            TextFile::WriteLines(name.toLower(), {"07 08 09 10 11 12"});
+        } catch (const FileError& error) {
+            threw = true;
+            QCOMPARE(error.message(), "Cannot create file " + name.toLower());
+        }
+        QCOMPARE(threw, !written);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+        QCOMPARE(EntriesHere(), before);
+        if (throughLink) QCOMPARE(TypeOf(name), mode_t(S_IFLNK));
+        QCOMPARE(ReadFile(file), written ? QByteArray("07 08 09 10 11 12\r\n") : old);
+    }
+
     void historyStandingAsDirectory() {
         // Start-up reports it, the window comes up, and shutdown cannot replace the folder.
         WriteFile("help.txt", "help\r\n");

@@ -429,6 +429,82 @@ private Q_SLOTS:
         QVERIFY(!DrawInProgress);
     }
 
+    // Save to File enabled in the middle of a draw (by a click on slot 3, or left enabled by
+    // the draw before, which slot 3 followed without Clear) and pressed there stores nothing
+    // of the running draw, and Clear does not reset the board under it. Once the draw has
+    // ended, Save stores it whole.
+    void saveAndClearDuringADraw_data() {
+        QTest::addColumn<bool>("lottery");
+        QTest::addColumn<bool>("drawBefore");  // else slot 3 is clicked during the draw
+        QTest::newRow("lottery, slot 3 during the draw") << true << false;
+        QTest::newRow("lottery, Save left enabled by the draw before") << true << true;
+        QTest::newRow("cup, slot 3 during the draw") << false << false;
+        QTest::newRow("cup, Save left enabled by the draw before") << false << true;
+    }
+    void saveAndClearDuringADraw() {
+        QFETCH(bool, lottery);
+        QFETCH(bool, drawBefore);
+        OpenWindow();
+        TfrmLottery& f = form();
+        ModalAnswerer boxes;
+        ClickRadio(lottery ? f.lotpick : f.R16);
+        const int n = lottery ? 49 : 16;
+        if (drawBefore) {
+            f.button1->click();
+            QVERIFY(f.Saver->isEnabled());
+        }
+        const QByteArray history = ReadFile("lottnum.txt");
+        const int first = source_->sizes.size();  // the random calls before this draw
+        struct {
+            bool saverEnabled = false, clearsEnabled = true;
+            QString slot1, lott1;
+        } seen;
+        source_->hook = [&](int call) {
+            // Call first + k comes just before slot k spins: slot 6 (lott1's) is drawn.
+            const int k = call - first;
+            if (k == 7 && !drawBefore) {
+                Soon(&f, [&f] { QTest::mouseClick(f.Slot(3), Qt::LeftButton); });
+            }
+            if (k == 8) {
+                seen.saverEnabled = f.Saver->isEnabled();
+                Soon(&f, [&f] { QTest::mouseClick(f.Saver, Qt::LeftButton); });
+            }
+            if (k == 9) Soon(&f, [&f] { QTest::mouseClick(f.clears, Qt::LeftButton); });
+            if (k == 10) {
+                seen.clearsEnabled = f.clears->isEnabled();
+                seen.slot1 = f.Slot(1)->Caption();
+                seen.lott1 = f.lott[1]->Caption();
+            }
+        };
+        if (drawBefore) {
+            QTest::mouseClick(f.Slot(3), Qt::LeftButton);
+        } else {
+            f.button1->click();
+        }
+        QCOMPARE(source_->sizes.size(), first + n);
+        QVERIFY(seen.saverEnabled);
+        // Pressed in the middle: nothing of the running draw stored, nothing cleared.
+        QVERIFY(!seen.clearsEnabled);
+        QVERIFY(seen.slot1 != QStringLiteral("0"));
+        if (lottery) QVERIFY(seen.lott1 != QStringLiteral("0"));
+        QCOMPARE(ReadFile("lottnum.txt"), history);
+        QVERIFY(boxes.seen.isEmpty());
+        // The draw ran to its end, whole, and Save stores it now.
+        QVERIFY(IsPermutation(Captions(f, 1, n)));
+        QVERIFY(f.Saver->isEnabled());
+        QVERIFY(!f.clears->isEnabled());
+        QTest::mouseClick(f.Saver, Qt::LeftButton);
+        QVERIFY(f.clears->isEnabled());
+        if (lottery) {
+            QStringList six;
+            for (int i = 1; i <= 6; ++i) six.append(f.lott[i]->Caption());
+            QCOMPARE(ReadFile("lottnum.txt"), history + six.join(' ').toLatin1() + "\r\n");
+        } else {
+            QCOMPARE(ReadFile("Matches.txt"), (f.Memo1->Lines().join("\r\n") + "\r\n").toLatin1());
+            QCOMPARE(f.Memo1->Lines().mid(f.Memo1->LineCount() - 8), MatchLinesOfSlots(f, 16));
+        }
+    }
+
     void activationWhileTheWindowRepaintsRunsAWholeDraw() {
         OpenWindow();
         TfrmLottery& f = form();

@@ -217,7 +217,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder));
         QFile history(folder + QStringLiteral("/Lottnum.txt"));
         QVERIFY(history.open(QIODevice::WriteOnly));
-        history.write("11 12 13 14 15 16\r\n");
+        // The lines the program holds, with the line ends of another system.
+        history.write("01 02 03 04 05 06\n");
         history.close();
         Click(f.Saver);
         QCOMPARE(boxes.seen.size(), 1);

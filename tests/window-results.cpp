@@ -2,10 +2,12 @@
 // Save to File, Print File, the file label and Clear on the real main window.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
@@ -14,6 +16,7 @@
 #include "TestSupport.h"
 #include "app/Common.h"
 #include "results/ResultFiles.h"
+#include "toolkit/Application.h"
 #include "toolkit/TextFile.h"
 
 using namespace testsupport;
@@ -31,6 +34,14 @@ QList<TfrmLottery::TRadioButton*> SizeGroup(TfrmLottery& f) {
 
 void Click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// A click or a double click where a radio button takes it: on its indicator.
+void ClickRadio(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+void DoubleClickRadio(QWidget* button) {
+    QTest::mouseDClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
 // A real draw at Turbo speed with `size` checked, started by the Generate button.
@@ -77,6 +88,18 @@ QStringList BoardState(const TfrmLottery& f) {
     }
     s << f.Memo1->Lines().join(QLatin1Char('/')) << QString::number(f.ClearPending);
     return s;
+}
+
+// The files of the working folder that keep a version of the history beside it.
+QStringList BesideFiles() {
+    return QDir().entryList(
+        {QStringLiteral("lottnum (Pairwick *).txt"), QStringLiteral("Lottnum (Pairwick *).txt")},
+        QDir::Files);
+}
+
+mode_t ModeOf(const QString& name) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(name).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
 // Lowers the largest file this process may write, so that a write of more than `bytes`
@@ -138,6 +161,11 @@ private Q_SLOTS:
     void failures();
     void saveLotteryWhenTheHistoryCannotBeWritten();
     void clearWhenTheHistoryCannotBeWritten();
+    void historyEditedElsewhere_data();
+    void historyEditedElsewhere();
+    void eraseKeepsLinesWrittenElsewhere();
+    void writeProtectedFilesAreNotWritten_data();
+    void writeProtectedFilesAreNotWritten();
 
 private:
     std::unique_ptr<TempWorkDir> dir_;
@@ -442,7 +470,8 @@ void WindowResults::clearTwice() {
     Click(f.clears);
     const QStringList once = BoardState(f);
     w.sound.requests.clear();
-    WriteFile(QStringLiteral("lottnum.txt"), "changed on disk\r\n");
+    // Gone from disk, the history comes back from the memo: the second Clear writes it too.
+    QVERIFY(QFile::remove(QStringLiteral("lottnum.txt")));
 
     Click(f.clears);
     QVERIFY(w.sound.requests.isEmpty());
@@ -676,6 +705,199 @@ void WindowResults::clearWhenTheHistoryCannotBeWritten() {
     QVERIFY(f.button1->isEnabled());
     QVERIFY(!f.ClearPending);
     QCOMPARE(ReadFile(QStringLiteral("lottnum.txt")), QByteArray("01 02 03 04 05 06\r\n"));
+}
+
+// The history changed by another program (the editor Print File opened, here written as a
+// Linux editor saves it, LF only) while the window runs. Every write of the memo that
+// follows leaves the file's lines in place; when the memo was edited too, its lines go to a
+// file beside the history and the user is told once. The shutdown row is where Escape, the
+// window's close and the end signals all lead.
+void WindowResults::historyEditedElsewhere_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("typed");  // the memo was edited by hand as well
+    for (const bool typed : {false, true}) {
+        const char* memo = typed ? ", memo edited too" : "";
+        QTest::addRow("Escape and shutdown%s", memo) << "escape" << typed;
+        QTest::addRow("Clear%s", memo) << "clear" << typed;
+        QTest::addRow("Print File again%s", memo) << "print" << typed;
+    }
+    QTest::newRow("the window closed, and shutdown") << "close" << false;
+    QTest::newRow("Lottery chosen again") << "lottery" << false;
+}
+
+void WindowResults::historyEditedElsewhere() {
+    QFETCH(QString, command);
+    QFETCH(bool, typed);
+    Window w;
+    auto& f = *w.form;
+    Generate(f, f.lotpick);
+    Click(f.Saver);
+    Click(f.ColorButton3);
+    QCOMPARE(w.editor.opened, QStringList{"lottnum.txt"});
+    if (command == QLatin1String("lottery")) {
+        Click(f.clears);
+        ClickRadio(f.R4);
+        QVERIFY(f.R4->Checked());
+    }
+    const QStringList saved = f.Memo2->Lines();
+    QCOMPARE(saved.size(), 2);
+
+    const QByteArray edited =
+        ReadFile(QStringLiteral("lottnum.txt")).replace("\r\n", "\n") + "07 08 09 10 11 12\n";
+    WriteFile(QStringLiteral("lottnum.txt"), edited);
+    const QStringList editedLines = toolkit::TextFile::SplitLines(edited);
+    QStringList memo = saved;
+    if (typed) {
+        TypeInto(f.Memo2, QStringLiteral("44 45 46 47 48 49"));
+        memo.append(QStringLiteral("44 45 46 47 48 49"));
+        QCOMPARE(f.Memo2->Lines(), memo);
+    }
+
+    if (command == QLatin1String("escape") || command == QLatin1String("close")) {
+        if (command == QLatin1String("escape")) f.Button2->click();
+        if (command == QLatin1String("close")) QVERIFY(f.close());
+        QVERIFY(toolkit::Application::Terminated());
+        w.Shutdown();
+    }
+    if (command == QLatin1String("clear")) Click(f.clears);
+    if (command == QLatin1String("print")) Click(f.ColorButton3);
+    if (command == QLatin1String("lottery")) ClickRadio(f.lotpick);
+
+    // The other program's lines stand as it wrote them.
+    QCOMPARE(ReadFile(QStringLiteral("lottnum.txt")), edited);
+    if (w.form) {
+        // The command itself ran, and the memo shows the file from now on.
+        QCOMPARE(f.Memo2->Lines(), editedLines);
+        if (command == QLatin1String("clear")) QVERIFY(f.button1->isEnabled());
+        if (command == QLatin1String("print")) QCOMPARE(w.editor.opened.size(), 2);
+        if (command == QLatin1String("lottery")) QCOMPARE(f.button1->text(), "&Lottery");
+    }
+    const QStringList beside = BesideFiles();
+    if (!typed) {
+        QVERIFY(beside.isEmpty());
+        QVERIFY(boxes_->seen.isEmpty());
+        return;
+    }
+    // The memo's lines, hand edit included, are in one file beside the history ...
+    QCOMPARE(beside.size(), 1);
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral(R"(^lottnum \(Pairwick \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\)\.txt$)"))
+                 .match(beside.first())
+                 .hasMatch(),
+             qPrintable(beside.first()));
+    QCOMPARE(toolkit::TextFile::SplitLines(ReadFile(beside.first())), memo);
+    // ... and the user was told so, once, by name.
+    QCOMPARE(boxes_->seen.size(), 1);
+    QVERIFY2(boxes_->seen.first().startsWith(kTitle + QLatin1Char('|')) &&
+                 boxes_->seen.first().contains(beside.first()),
+             qPrintable(boxes_->seen.first()));
+    // Nothing more to tell: the memo and the file agree again.
+    if (w.form) {
+        Click(f.ColorButton3);
+        QCOMPARE(boxes_->seen.size(), 1);
+        QCOMPARE(BesideFiles().size(), 1);
+    }
+}
+
+// The erase empties the history as asked, but lines that another program added since the
+// window last read or wrote the file are kept beside it, and the user is told.
+void WindowResults::eraseKeepsLinesWrittenElsewhere() {
+    Window w;
+    auto& f = *w.form;
+    // Lottery already chosen: the double click's first click reads and writes nothing.
+    ClickRadio(f.lotpick);
+    QVERIFY(f.lotpick->Checked());
+    const QByteArray edited = "01 02 03 04 05 06\n07 08 09 10 11 12\n";
+    WriteFile(QStringLiteral("lottnum.txt"), edited);
+
+    DoubleClickRadio(f.lotpick);
+    QVERIFY(f.lotpick->Checked());
+    QVERIFY(f.Memo2->Lines().isEmpty());
+    QVERIFY(Exists(QStringLiteral("lottnum.txt")));
+    QCOMPARE(ReadFile(QStringLiteral("lottnum.txt")), QByteArray());
+    const QStringList beside = BesideFiles();
+    QCOMPARE(beside.size(), 1);
+    QVERIFY2(beside.first().startsWith(QLatin1String("Lottnum (Pairwick ")),
+             qPrintable(beside.first()));
+    QCOMPARE(ReadFile(beside.first()), edited);
+    QCOMPARE(boxes_->seen.size(), 1);
+    QVERIFY(boxes_->seen.first().contains(beside.first()));
+
+    // Erased again with nothing new on disk: nothing more is kept or told.
+    DoubleClickRadio(f.lotpick);
+    QCOMPARE(BesideFiles().size(), 1);
+    QCOMPARE(boxes_->seen.size(), 1);
+}
+
+// A file whose owner took away its write bit is not replaced by any command, root or not;
+// the create error says so, and the file keeps its bytes and its mode.
+void WindowResults::writeProtectedFilesAreNotWritten_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Save, lottery") << "save lottery"
+                                   << "lottnum.txt"
+                                   << "Cannot create file lottnum.txt.";
+    QTest::newRow("Save, cup") << "save cup"
+                               << "Matches.txt"
+                               << "Cannot create file Matches.txt.";
+    QTest::newRow("Clear") << "clear"
+                           << "lottnum.txt"
+                           << "Cannot create file lottnum.txt.";
+    QTest::newRow("shutdown") << "shutdown"
+                              << "lottnum.txt"
+                              << "Cannot create file lottnum.txt.";
+    QTest::newRow("the erase") << "erase"
+                               << "lottnum.txt"
+                               << "Cannot create file Lottnum.txt.";
+    QTest::newRow("Print File, lottery") << "print lottery"
+                                         << "lottnum.txt"
+                                         << "Cannot create file lottnum.txt.";
+    QTest::newRow("the fixtures page's Print") << "print fixtures"
+                                               << "Fixtures.txt"
+                                               << "Cannot create file Fixtures.txt.";
+}
+
+void WindowResults::writeProtectedFilesAreNotWritten() {
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    QFETCH(QString, box);
+    Window w;
+    auto& f = *w.form;
+    if (command == QLatin1String("save lottery") || command == QLatin1String("print lottery")) {
+        Generate(f, f.lotpick);
+    }
+    if (command == QLatin1String("save cup")) Generate(f, f.R4);
+    if (command == QLatin1String("erase")) ClickRadio(f.lotpick);
+    if (command == QLatin1String("clear")) {
+        Generate(f, f.R4);
+        Click(f.Saver);
+        QVERIFY(f.clears->isEnabled());
+    }
+    // The history as the window read it; the other files as a user left them.
+    if (file != QLatin1String("lottnum.txt")) WriteFile(file, "kept as it is\r\n");
+    const QByteArray kept = ReadFile(file);
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+
+    if (command.startsWith(QLatin1String("save"))) Click(f.Saver);
+    if (command == QLatin1String("clear")) Click(f.clears);
+    if (command == QLatin1String("shutdown")) w.Shutdown();
+    if (command == QLatin1String("erase")) {
+        DoubleClickRadio(f.lotpick);
+    }
+    if (command == QLatin1String("print lottery")) Click(f.ColorButton3);
+    if (command == QLatin1String("print fixtures")) {
+        f.Guarded([&f] { f.PrintfixClick(f.Printfix); });
+    }
+
+    QCOMPARE(boxes_->seen, QStringList{Box(box)});
+    QCOMPARE(ReadFile(file), kept);
+    QCOMPARE(ModeOf(file), mode_t(0444));
+    QVERIFY(w.editor.opened.isEmpty());
+    // The command ended at its failing write: Clear left the board as it was.
+    if (command == QLatin1String("clear")) QVERIFY(!f.button1->isEnabled());
+    if (command == QLatin1String("save lottery")) QVERIFY(!f.clears->isEnabled());
 }
 
 PAIRWICK_TEST_MAIN(WindowResults)

@@ -14,4 +14,11 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
     box.exec();
 }
 
+void ShowNoticeBox(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Information, Application::Title(), message, QMessageBox::Ok,
+                    parent);
+    box.setObjectName(QStringLiteral("NoticeBox"));
+    box.exec();
+}
+
 }  // namespace toolkit

@@ -11,4 +11,8 @@ namespace toolkit {
 // message followed by a full stop. Modal; returns when the user has pressed OK.
 void ShowErrorBox(QWidget* parent, const QString& message);
 
+// A box that tells the user something they need to know (information icon, one OK button,
+// the application title); the message is shown as given. Modal, like the error box.
+void ShowNoticeBox(QWidget* parent, const QString& message);
+
 }  // namespace toolkit

@@ -91,6 +91,14 @@ QByteArray WriteTarget(const QString& path) {
     return QByteArray(resolved);
 }
 
+// A file whose owner has taken away its own write permission is one the user keeps as it
+// is. The rename below would replace it all the same (it needs only the folder's permission,
+// and root passes every check), so the owner's bit is asked itself, for root as for anyone.
+bool WriteProtected(const QByteArray& target) {
+    struct stat st {};
+    return ::stat(target.constData(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
+}
+
 QByteArray DirectoryOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
     return slash <= 0 ? QByteArray("/") : path.left(slash);
@@ -266,7 +274,7 @@ void WriteLines(const QString& name, const QStringList& lines) {
 
 void WriteBytes(const QString& name, const QByteArray& bytes) {
     const QByteArray target = WriteTarget(Resolve(name));
-    if (target.isEmpty()) throw FileError::Create(name);
+    if (target.isEmpty() || WriteProtected(target)) throw FileError::Create(name);
     TempFile temp(target);
     // A failure at any step leaves the old file as it was; the temporary file goes away.
     if (!temp.Opened() || !temp.Fill(bytes) || !temp.Replace()) throw FileError::Create(name);

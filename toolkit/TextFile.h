@@ -16,7 +16,8 @@ namespace toolkit {
 //  - A write replaces the file atomically (temporary file in the same folder, flushed to disk,
 //    renamed over the old one), so a crash or a full disk leaves the old file or the new one.
 //    A symbolic link to a regular file stays a link: the file it points to is replaced. Only a
-//    regular file is replaced; a folder, a pipe or a device under the name is a write failure.
+//    regular file is replaced; a folder, a pipe or a device under the name is a write failure,
+//    and so is a file that its owner made read-only (no owner-write bit), for root as well.
 // Failures throw FileError carrying the name as the caller spelled it.
 namespace TextFile {
 

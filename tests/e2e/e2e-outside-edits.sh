@@ -1,0 +1,65 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The history edited in the user's editor while the real program runs under Xvfb: Print File
+# in lottery mode opens lottnum.txt, and the editor (a stand-in xdg-open first on PATH) adds a
+# line and saves it with LF line ends, as Linux editors do. However the program then ends, by
+# Escape or by a session's end signal, the line the editor saved stays in the file, byte for
+# byte, and nothing is written beside it (the memo was not edited).
+set -u
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+
+# Design places (client coordinates) of the controls the user works.
+LOTTERY_AT="390 537"
+PRINT_AT="385 408"
+
+STANDIN="$E2E_WORK/bin"
+mkdir -p "$STANDIN"
+cat >"$STANDIN/xdg-open" <<EOF
+#!/bin/sh
+# The editor: opens the file, the user adds a line and saves.
+printf '07 08 09 10 11 12\n' >>"\$1"
+printf '[%s]\n' "\$1" >>"$E2E_WORK/opened.log"
+EOF
+chmod +x "$STANDIN/xdg-open"
+export PATH="$STANDIN:$PATH"
+h="$E2E_WORK/lottnum.txt"
+
+click() { e2e_click "$win" $1; }
+opened() { [ -s "$E2E_WORK/opened.log" ]; }
+
+# edit_in_editor: starts the program on a one-line history, chooses the lottery and prints:
+# the editor saves its line.
+edit_in_editor() {
+    printf '01 02 03 04 05 06\r\n' >"$h"
+    rm -f "$E2E_WORK/opened.log"
+    e2e_start
+    win=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
+    sleep 0.3
+    click "$LOTTERY_AT"
+    wait_until 10 title_is "Lottery Numbers" || e2e_fail "choosing Lottery did not set the caption"
+    click "$PRINT_AT"
+    wait_until 10 opened || e2e_fail "Print File started no editor"
+    [ "$(cat "$E2E_WORK/opened.log")" = "[$h]" ] ||
+        e2e_fail "the editor was asked for $(cat "$E2E_WORK/opened.log")"
+    printf '01 02 03 04 05 06\r\n07 08 09 10 11 12\n' >"$E2E_WORK/expected"
+    cmp -s "$E2E_WORK/expected" "$h" || e2e_fail "the editor's save did not land: $(od -c "$h")"
+}
+
+# kept HOW: after the program ended, the history is as the editor saved it, and alone.
+kept() {
+    cmp -s "$E2E_WORK/expected" "$h" || e2e_fail "$1 erased the editor's line: $(od -c "$h")"
+    ls "$E2E_WORK" | grep -q "(Pairwick " && e2e_fail "$1 wrote a file beside the history"
+    echo "ok: $1 kept the line the editor saved"
+}
+
+edit_in_editor
+xdotool key --window "$win" Escape
+e2e_wait_exit
+kept "Escape"
+
+edit_in_editor
+kill -TERM "$E2E_APP_PID"
+e2e_wait_exit
+kept "SIGTERM"
