@@ -229,14 +229,17 @@ void TfrmLottery::FormCreate(QObject*) {
     showfile->SetCaption(app::kMatchesFile);
     random_->Randomize();
     NumberPool.clear();
-    // A missing history ends creation here, leaving the memo at its design place.
-    try {
-        LoadHistory(app::kHistoryFile);
-    } catch (const toolkit::FileError&) {
-        const QFileInfo entry(toolkit::TextFile::Resolve(app::kHistoryFile));
-        historyUnread_ = entry.exists() && !entry.isDir();
-        throw;
-    }
+    // A history that cannot be read is reported, and creation goes on with the memo empty:
+    // left in its place, the memo would lie over the match list of every draw.
+    Guarded([this] {
+        try {
+            LoadHistory(app::kHistoryFile);
+        } catch (const toolkit::FileError&) {
+            const QFileInfo entry(toolkit::TextFile::Resolve(app::kHistoryFile));
+            historyUnread_ = entry.exists() && !entry.isDir();
+            throw;
+        }
+    });
     Memo2->move(app::kMemoOutOfView, Memo2->y());
     Memo2->hide();
 }
