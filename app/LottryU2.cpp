@@ -17,6 +17,7 @@
 #include "toolkit/FileError.h"
 #include "toolkit/FocusKeeper.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Palette.h"
 #include "toolkit/TextFile.h"
 
 bool DrawInProgress = false;
@@ -34,6 +35,9 @@ TfrmLottery::TfrmLottery(toolkit::SoundPlayer& sound, toolkit::EditorLauncher& e
     setObjectName(QStringLiteral("frmLottery"));
     setWindowTitle(QStringLiteral("   "));
     setFixedSize(design::kClientWidth, design::kClientHeight);
+    // The design fixes the window's colours; what it leaves open is drawn in the light
+    // standard colours, whatever the desktop's theme.
+    setPalette(toolkit::StandardPalette());
     design::SetBackground(this, design::kSilver);
     setAutoFillBackground(true);
     setFont(toolkit::DesignFont(QStringLiteral("Verdana"), 19, true));
