@@ -754,6 +754,26 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo("lottnum.txt").size(), 0);
     }
 
+    // The application's icon, which every window shows, is the program's drawing, also without
+    // an installation; the windows name the menu entry that shows the same icon, so that task
+    // bars and compositors match them to it.
+    void windowsCarryTheProgramsIconAndMenuEntry() {
+        const QString desktopFile = qEnvironmentVariable("PAIRWICK_SOURCE_DIR") + "/data/" +
+                                    QGuiApplication::desktopFileName() + ".desktop";
+        QFile entry(desktopFile);
+        QVERIFY2(entry.open(QIODevice::ReadOnly), qPrintable(desktopFile));
+        const QByteArray entryText = entry.readAll();
+        QVERIFY(entryText.contains("\nIcon=" + QGuiApplication::desktopFileName().toUtf8() + "\n"));
+
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+        const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) colours.insert(icon.pixel(x, y));
+        }
+        QVERIFY2(colours.size() > 8, "the icon is not a drawing");
+    }
+
     void randomGeneratorSeededPerRun() {
         // Two windows (two runs) seeded from the clock and the system's entropy differ.
         Window a(false);
