@@ -19,6 +19,7 @@
 #include "toolkit/FileError.h"
 #include "toolkit/FocusKeeper.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Palette.h"
 #include "toolkit/TextFile.h"
 
 bool DrawInProgress = false;
@@ -86,6 +87,9 @@ TfrmLottery::TfrmLottery(toolkit::SoundPlayer& sound, toolkit::EditorLauncher& e
     setObjectName(QStringLiteral("frmLottery"));
     setWindowTitle(QStringLiteral("   "));
     setFixedSize(design::kClientWidth, design::kClientHeight);
+    // The design fixes the window's colours; what it leaves open is drawn in the light
+    // standard colours, whatever the desktop's theme.
+    setPalette(toolkit::StandardPalette());
     design::SetBackground(this, design::kSilver);
     setAutoFillBackground(true);
     setFont(toolkit::DesignFont(QStringLiteral("Verdana"), 19, true));
@@ -283,14 +287,17 @@ void TfrmLottery::FormCreate(QObject*) {
     NumberPool.clear();
     // Until a history is read, the program holds none.
     historyBase_ = HashOfLines(Memo2->Lines());
-    // A missing history ends creation here, leaving the memo at its design place.
-    try {
-        LoadHistory(app::kHistoryFile);
-    } catch (const toolkit::FileError&) {
-        const QFileInfo entry(toolkit::TextFile::Resolve(app::kHistoryFile));
-        historyUnread_ = entry.exists() && !entry.isDir();
-        throw;
-    }
+    // A history that cannot be read is reported, and creation goes on with the memo empty:
+    // left in its place, the memo would lie over the match list of every draw.
+    Guarded([this] {
+        try {
+            LoadHistory(app::kHistoryFile);
+        } catch (const toolkit::FileError&) {
+            const QFileInfo entry(toolkit::TextFile::Resolve(app::kHistoryFile));
+            historyUnread_ = entry.exists() && !entry.isDir();
+            throw;
+        }
+    });
     Memo2->move(app::kMemoOutOfView, Memo2->y());
     Memo2->hide();
 }

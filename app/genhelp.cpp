@@ -21,6 +21,7 @@
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FileError.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Palette.h"
 #include "toolkit/RtfReader.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TextFile.h"
@@ -75,6 +76,9 @@ TForm1::TForm1(QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
+    // The text box's background is fixed, and so is everything drawn with it: the text in
+    // the light standard colours, whatever the desktop's theme.
+    setPalette(toolkit::StandardPalette());
     // An explicit place, so that showing does not centre the window over the main window.
     move(kLeft, kTop);
 

@@ -50,6 +50,16 @@ if(PAIRWICK_RSVG_CONVERT)
     install(FILES ${dir}/pairwick.png
       DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
+  # The program carries the smaller sizes as its own window icon, for a build that is not
+  # installed; an installed one finds the same icon in the desktop's icon theme first.
+  set(pairwick_icon_resources)
+  foreach(size 16 22 24 32 48 64 128)
+    list(APPEND pairwick_icon_resources ${CMAKE_BINARY_DIR}/icons/${size}x${size}/pairwick.png)
+  endforeach()
+  qt_add_resources(pairwick_core pairwick_icons
+    PREFIX /icons
+    BASE ${CMAKE_BINARY_DIR}/icons
+    FILES ${pairwick_icon_resources})
 else()
   message(WARNING "rsvg-convert (Debian librsvg2-bin) not found: only the scalable icon "
                   "is installed. scripts/install-deps installs it.")
@@ -94,3 +104,6 @@ install(FILES ${CMAKE_BINARY_DIR}/man/pairwick-menu.1${PAIRWICK_MAN_SUFFIX}
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 add_custom_target(pairwick_data ALL DEPENDS ${pairwick_generated})
+# Building the program builds what installing it takes (scripts/run builds only the program,
+# and cpack installs everything).
+add_dependencies(pairwick pairwick_data)

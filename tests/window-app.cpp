@@ -611,8 +611,10 @@ private Q_SLOTS:
         // The open error comes before the window is shown.
         QCOMPARE(boxes.seen, QStringList{kTitle + "|Cannot open file lottnum.txt."});
         QVERIFY(!w->isVisible());
-        QCOMPARE(w->Memo2->pos(), QPoint(352, 17));
+        // Creation goes on after the box: the empty memo lies outside the window.
+        QCOMPARE(w->Memo2->pos(), QPoint(1975, 17));
         QVERIFY(w->Memo2->isHidden());
+        QVERIFY(w->Memo2->Lines().isEmpty());
         w->show();
         QCOMPARE(w->windowTitle(), QStringLiteral("Pairwick"));
         QCOMPARE(boxes.seen.size(), 1);
@@ -630,6 +632,37 @@ private Q_SLOTS:
         w.Shutdown();
         QVERIFY(Exists("lottnum.txt"));
         QCOMPARE(ReadFile("lottnum.txt"), QByteArray());
+    }
+
+    // After the open error at start-up, the draws of the session show their match list: the
+    // history memo does not cover it.
+    void matchListShownAfterAFailedHistoryRead_data() {
+        QTest::addColumn<bool>("directory");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("matches");
+        QTest::newRow("no history file, 4 numbers") << false << "R4" << 2;
+        QTest::newRow("no history file, 128 numbers") << false << "R128" << 64;
+        QTest::newRow("a folder in its place, 8 numbers") << true << "R8" << 4;
+    }
+    void matchListShownAfterAFailedHistoryRead() {
+        QFETCH(bool, directory);
+        QFETCH(QString, size);
+        QFETCH(int, matches);
+        QVERIFY(QFile::remove("lottnum.txt"));
+        if (directory) QVERIFY(QDir().mkdir("lottnum.txt"));
+        ModalAnswerer boxes;
+        Window w;
+        QCOMPARE(boxes.seen, QStringList{kTitle + "|Cannot open file lottnum.txt."});
+        Turbo(*w.form);
+        QTest::mouseClick(Named(*w.form, size), Qt::LeftButton);
+        QTest::mouseClick(w->button1, Qt::LeftButton);
+        QTRY_VERIFY(w->Saver->isEnabled());
+        QCOMPARE(w->Memo1->Lines(), MatchLinesOfSlots(*w.form, 2 * matches));
+        // What the user sees in the middle of the output area is the match list.
+        QWidget* seen = w->pnlDisplay->childAt(w->Memo1->geometry().center());
+        QVERIFY2(seen == w->Memo1 || w->Memo1->isAncestorOf(seen),
+                 qPrintable(seen != nullptr ? seen->objectName() : QStringLiteral("nothing")));
+        QCOMPARE(boxes.seen.size(), 1);
     }
 
     void historyStandingAsADirectory() {
@@ -719,6 +752,26 @@ private Q_SLOTS:
         w.Shutdown();
         QVERIFY(Exists("lottnum.txt"));
         QCOMPARE(QFileInfo("lottnum.txt").size(), 0);
+    }
+
+    // The application's icon, which every window shows, is the program's drawing, also without
+    // an installation; the windows name the menu entry that shows the same icon, so that task
+    // bars and compositors match them to it.
+    void windowsCarryTheProgramsIconAndMenuEntry() {
+        const QString desktopFile = qEnvironmentVariable("PAIRWICK_SOURCE_DIR") + "/data/" +
+                                    QGuiApplication::desktopFileName() + ".desktop";
+        QFile entry(desktopFile);
+        QVERIFY2(entry.open(QIODevice::ReadOnly), qPrintable(desktopFile));
+        const QByteArray entryText = entry.readAll();
+        QVERIFY(entryText.contains("\nIcon=" + QGuiApplication::desktopFileName().toUtf8() + "\n"));
+
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+        const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) colours.insert(icon.pixel(x, y));
+        }
+        QVERIFY2(colours.size() > 8, "the icon is not a drawing");
     }
 
     void randomGeneratorSeededPerRun() {

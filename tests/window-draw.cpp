@@ -276,19 +276,19 @@ private Q_SLOTS:
         QVERIFY(!f.clears->isEnabled());
     }
 
-    // A history that was missing at start-up leaves its memo inside the window; the draw
-    // shows it there, over the place of the match list.
-    void historyMemoLeftInsideIsShownThere() {
+    // A history that was missing at start-up leaves its memo empty and outside the window,
+    // as a history read does; the draw shows it there, and the match list in view.
+    void historyMemoAfterAMissingHistoryStaysOutside() {
         QVERIFY(QFile::remove("lottnum.txt"));
         ModalAnswerer boxes;
         OpenWindow();
         TfrmLottery& f = form();
         QCOMPARE(boxes.seen.size(), 1);
-        QCOMPARE(f.Memo2->x(), 352);
+        QCOMPARE(f.Memo2->x(), 1975);
         ClickRadio(f.R4);
         f.button1->click();
         QVERIFY(f.Memo2->isVisible());
-        QCOMPARE(f.Memo2->x(), 352);
+        QCOMPARE(f.Memo2->x(), 1975);
         QVERIFY(f.Memo1->isVisible());
         QCOMPARE(f.Memo1->x(), 352);
     }

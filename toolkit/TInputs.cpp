@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TInputs.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyleOptionComboBox>
 #include <algorithm>
+
+#include "toolkit/Palette.h"
 
 namespace toolkit {
 
@@ -60,6 +64,19 @@ TComboBox::TComboBox(QWidget* parent, bool withEditField) : QComboBox(parent) {
             completer->setCaseSensitivity(Qt::CaseSensitive);
     }
     connect(this, &QComboBox::activated, this, [this](int) { Q_EMIT Click(); });
+}
+
+void TComboBox::showPopup() {
+    // Where the style draws the list as a menu, Qt gives it the desktop's menu colours each
+    // time the list's own change, and draws its items in them unless the list view has
+    // colours of its own: both take the standard ones, like the window around them.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this)) {
+        view()->window()->setPalette(StandardPalette());
+        view()->setPalette(StandardPalette());
+    }
+    QComboBox::showPopup();
 }
 
 QString TComboBox::Text() const {

@@ -54,6 +54,7 @@ public:
     void SetItems(const QStringList& items);  // leaves nothing chosen
     void ClearItems();
     void AddItem(const QString& item);
+    void showPopup() override;
 
 Q_SIGNALS:
     void Click();
