@@ -230,13 +230,7 @@ void TfrmLottery::FormCreate(QObject*) {
     random_->Randomize();
     NumberPool.clear();
     // A missing history ends creation here, leaving the memo at its design place.
-    try {
-        LoadHistory(app::kHistoryFile);
-    } catch (const toolkit::FileError&) {
-        const QFileInfo entry(toolkit::TextFile::Resolve(app::kHistoryFile));
-        historyUnread_ = entry.exists() && !entry.isDir();
-        throw;
-    }
+    LoadHistory(app::kHistoryFile);
     Memo2->move(app::kMemoOutOfView, Memo2->y());
     Memo2->hide();
 }
@@ -268,7 +262,15 @@ void TfrmLottery::ColorButton1Click(QObject*) {
 }
 
 void TfrmLottery::LoadHistory(const QString& spelling) {
-    Memo2->LoadFromFile(spelling);
+    try {
+        Memo2->LoadFromFile(spelling);
+    } catch (const toolkit::FileError&) {
+        // A history that is there but could not be read (unreadable, or too large to read
+        // whole) holds lines the memo lacks: no write of the memo may take its place.
+        const QFileInfo entry(toolkit::TextFile::Resolve(spelling));
+        historyUnread_ = historyUnread_ || (entry.exists() && !entry.isDir());
+        throw;
+    }
     historyUnread_ = false;
 }
 

@@ -7,6 +7,10 @@
 // what each takes, so that a loaded machine cannot fail it; speed is bench/'s business.
 // Also: the working folder deleted and made again while the program runs.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +26,8 @@
 #include "TestSupport.h"
 #include "app/genhelp.h"
 #include "support/HostileBytes.h"
+#include "toolkit/Application.h"
+#include "toolkit/TMemo.h"
 #include "toolkit/TextFile.h"
 
 using namespace testsupport;
@@ -53,6 +59,38 @@ bool CaretAtEndAfterCtrlEnd(Box* box) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
     return box->textCursor().atEnd();
+}
+
+// What shows that a file was neither written nor replaced: the same entry (inode), size and
+// modification time, and the same first bytes.
+struct Identity {
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modifiedNs = 0;
+    QByteArray head;
+    bool operator==(const Identity&) const = default;
+};
+
+Identity IdentityOf(const char* path) {
+    Identity id;
+    struct stat st {};
+    if (::stat(path, &st) != 0) return id;
+    id.inode = st.st_ino;
+    id.size = st.st_size;
+    id.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    QFile file(QString::fromLocal8Bit(path));
+    if (file.open(QIODevice::ReadOnly)) id.head = file.read(64);
+    return id;
+}
+
+// A file whose size says more than it holds: `head`, then a hole up to `size` bytes, which
+// costs no disk.
+void WriteSparse(const char* path, const QByteArray& head, off_t size) {
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, head.constData(), size_t(head.size())), ssize_t(head.size()));
+    QCOMPARE(::ftruncate(fd, size), 0);
+    ::close(fd);
 }
 
 }  // namespace
@@ -133,6 +171,71 @@ private Q_SLOTS:
         ANSWERS_WITHIN_BOUND("shutdown", w->Shutdown());
         QCOMPARE(boxes.seen, QStringList());
         QVERIFY(ReadFile("lottnum.txt") == history + line);
+    }
+
+    // A history too large to read whole (a sparse file that says 100 GB, or one a byte beyond
+    // what the memo loads) is reported as a history that cannot be opened, and no command and
+    // no way out of the program writes the memo's few lines in its place.
+    void historyTooLargeToReadIsNeverReplaced_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("way");
+        for (const qint64 size : {qint64(100) << 30, qint64(toolkit::TMemo::kLargestFile) + 1}) {
+            const QString sz = size > (qint64(1) << 30) ? QStringLiteral("100 GB")
+                                                        : QStringLiteral("one byte too many");
+            for (const char* way : {"Escape", "window close", "Exit", "Clear", "Lottery and Save",
+                                    "Print File", "Lottery double click", "shutdown"}) {
+                QTest::newRow(qPrintable(sz + QStringLiteral(", ") + QLatin1String(way)))
+                    << size << QString::fromLatin1(way);
+            }
+        }
+    }
+    void historyTooLargeToReadIsNeverReplaced() {
+        QFETCH(qint64, size);
+        QFETCH(QString, way);
+        WriteFile("help.txt", "help\r\n");
+        WriteSparse("lottnum.txt", "01 02 03 04 05 06\r\n", off_t(size));
+        const Identity before = IdentityOf("lottnum.txt");
+        ModalAnswerer boxes;
+        {
+            Window w;
+            QCOMPARE(boxes.seen, QStringList{"         Generator|Cannot open file lottnum.txt."});
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->Memo2->Lines(), QStringList());
+            w->Memo2->Add(QStringLiteral("07 08 09 10 11 12"));
+            TfrmLottery& f = *w.form;
+            Turbo(f);
+            if (way == QLatin1String("Escape")) {
+                QTest::keyClick(&f, Qt::Key_Escape);
+                QVERIFY(toolkit::Application::Terminated());
+            } else if (way == QLatin1String("window close")) {
+                QVERIFY(f.close());
+            } else if (way == QLatin1String("Exit")) {
+                Click(f.ColorButton1);
+            } else if (way == QLatin1String("Clear")) {
+                f.clears->setEnabled(true);
+                Click(f.clears);
+            } else if (way == QLatin1String("Lottery and Save")) {
+                f.lotpick->SetChecked(true);
+                Click(f.button1);
+                QVERIFY(f.Saver->isEnabled());
+                Click(f.Saver);
+            } else if (way == QLatin1String("Print File")) {
+                f.lotpick->SetChecked(true);
+                Click(f.ColorButton3);
+            } else if (way == QLatin1String("Lottery double click")) {
+                QTest::mouseDClick(f.lotpick, Qt::LeftButton);
+            }
+            QCOMPARE(IdentityOf("lottnum.txt"), before);
+        }
+        QCOMPARE(IdentityOf("lottnum.txt"), before);
+        // Each refused write said so (with the name as its command spells it); none said
+        // anything else.
+        for (const QString& box : boxes.seen.mid(1)) {
+            const QString lower = box.toLower();
+            QVERIFY2(lower == QLatin1String("         generator|cannot create file lottnum.txt.") ||
+                         lower == QLatin1String("         generator|cannot open file lottnum.txt."),
+                     qPrintable(box));
+        }
     }
 
     // Typing in a history that shows a cut line: the line's unseen part stays in the file.

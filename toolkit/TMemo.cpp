@@ -95,7 +95,7 @@ void TMemo::Add(const QString& line) {
 }
 
 void TMemo::LoadFromFile(const QString& fileName) {
-    SetLines(TextFile::ReadLines(fileName));
+    SetLines(TextFile::ReadLines(fileName, kLargestFile));
 }
 
 void TMemo::SaveToFile(const QString& fileName) const {

@@ -23,6 +23,10 @@ public:
     // a few microseconds to lay out.
     static constexpr qsizetype kShownLines = 20000;
     static constexpr qsizetype kShownLineLength = 4096;
+    // The largest file a memo loads: as much as it could show, every shown line at its
+    // longest with its line end. A larger file is not loaded at all (the open error), so
+    // that no write of the memo takes the place of lines it never held.
+    static constexpr qsizetype kLargestFile = kShownLines * (kShownLineLength + 2);
 
     QStringList Lines() const;
     void SetLines(const QStringList& lines);
@@ -30,7 +34,8 @@ public:
     void Clear() { SetLines({}); }
     void Add(const QString& line);
 
-    void LoadFromFile(const QString& fileName);      // throws FileError
+    void LoadFromFile(const QString& fileName);      // throws FileError, also for a file
+                                                     // beyond kLargestFile
     void SaveToFile(const QString& fileName) const;  // throws FileError
 
     // Whether the on-screen text holds the lines (for tests of the lazy fill).
