@@ -93,7 +93,22 @@ void WriteSparse(const char* path, const QByteArray& head, off_t size) {
     ::close(fd);
 }
 
+// The edits of a memo beside what it does not show.
+enum Edit {
+    ReturnInShownPart,
+    EndAndType,
+    TypeInShownPart,
+    DeleteAtEnd,
+    BackspaceJoiningNext,
+    BackspaceJoiningPrevious,
+    SelectAllAndDelete,
+    DeleteFirstShownLine,
+    TypeOnOlderLinesLine
+};
+
 }  // namespace
+
+using toolkit::TMemo;
 
 class WindowHostile : public QObject {
     Q_OBJECT
@@ -261,6 +276,112 @@ private Q_SLOTS:
         QCOMPARE(boxes.seen, QStringList());
         QCOMPARE(ReadFile("lottnum.txt"),
                  "01 02 03 04 05 06\r\nx" + longLine + "\r\n07 08 09 10 11 12\r\n");
+    }
+
+    // Edits beside a line of 10 MB shown cut at 4,096 characters land where the caret is seen,
+    // and the line's unseen rest stays with the part of the line it follows; in a history
+    // shown from its 20,001st line from the end, the older lines stand behind the first line,
+    // which says so, and go only with it.
+    void editsBesideWhatIsNotShown_data() {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray a = "01 02 03 04 05 06", b = "07 08 09 10 11 12";
+        const QByteArray l = RandomBytes(10 << 20, 5, false);
+        const QByteArray cut = a + "\r\n" + l + "\r\n" + b + "\r\n";
+        QTest::newRow("Return inside the shown part")
+            << cut << int(ReturnInShownPart)
+            << a + "\r\n" + l.left(100) + "\r\n" + l.mid(100) + "\r\n" + b + "\r\n";
+        QTest::newRow("End and typing")
+            << cut << int(EndAndType) << a + "\r\n" + l + "xyz\r\n" + b + "\r\n";
+        QTest::newRow("typing inside the shown part")
+            << cut << int(TypeInShownPart)
+            << a + "\r\n" + l.left(10) + "xyz" + l.mid(10) + "\r\n" + b + "\r\n";
+        QTest::newRow("Delete at its end joins the next line")
+            << cut << int(DeleteAtEnd) << a + "\r\n" + l + b + "\r\n";
+        QTest::newRow("Backspace on the next line joins it")
+            << cut << int(BackspaceJoiningNext) << a + "\r\n" + l + b + "\r\n";
+        QTest::newRow("Backspace at its start joins it to the line before")
+            << cut << int(BackspaceJoiningPrevious) << a + l + "\r\n" + b + "\r\n";
+        const QByteArray many = QByteArray("01 02 03 04 05 06\r\n").repeated(20003);
+        QTest::newRow("Select All and Delete empties the whole history")
+            << many << int(SelectAllAndDelete) << QByteArray();
+        QTest::newRow("deleting the first shown line keeps the older ones")
+            << many << int(DeleteFirstShownLine) << many.chopped(19);
+        QTest::newRow("typing on the older lines' line goes after them")
+            << many << int(TypeOnOlderLinesLine)
+            << QByteArray("01 02 03 04 05 06\r\n").repeated(2) + "01 02 03 04 05 06x\r\n" +
+                   QByteArray("01 02 03 04 05 06\r\n").repeated(20000);
+    }
+    void editsBesideWhatIsNotShown() {
+        QFETCH(QByteArray, history);
+        QFETCH(int, edit);
+        QFETCH(QByteArray, expected);
+        WriteFile("help.txt", "help\r\n");
+        WriteFile("lottnum.txt", history);
+        history.clear();
+        ModalAnswerer boxes;
+        Window w;
+        TMemo* memo = w->Memo2;
+        memo->move(352, memo->y());
+        memo->show();
+        memo->setFocus();
+        QTRY_VERIFY(memo->hasFocus());
+        auto caret = [memo](int block, int offset) {
+            QTextCursor cursor(memo->document()->findBlockByNumber(block));
+            cursor.setPosition(cursor.position() + offset);
+            memo->setTextCursor(cursor);
+        };
+        switch (Edit(edit)) {
+            case ReturnInShownPart:
+                caret(1, 100);
+                QTest::keyClick(memo, Qt::Key_Return);
+                break;
+            case EndAndType:
+                caret(1, 0);
+                QTest::keyClick(memo, Qt::Key_End);
+                QTest::keyClicks(memo, QStringLiteral("xyz"));
+                break;
+            case TypeInShownPart:
+                caret(1, 10);
+                QTest::keyClicks(memo, QStringLiteral("xyz"));
+                break;
+            case DeleteAtEnd:
+                caret(1, 0);
+                QTest::keyClick(memo, Qt::Key_End);
+                QTest::keyClick(memo, Qt::Key_Delete);
+                break;
+            case BackspaceJoiningNext:
+                caret(2, 0);
+                QTest::keyClick(memo, Qt::Key_Backspace);
+                break;
+            case BackspaceJoiningPrevious:
+                caret(1, 0);
+                QTest::keyClick(memo, Qt::Key_Backspace);
+                break;
+            case SelectAllAndDelete:
+                QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(memo, Qt::Key_Delete);
+                QCOMPARE(memo->toPlainText(), QString());
+                break;
+            case DeleteFirstShownLine:
+                // What the memo shows first is the line that stands for the older lines.
+                QVERIFY(memo->document()->firstBlock().text().contains(QLatin1String("not shown")));
+                caret(1, 0);
+                QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier);
+                QTest::keyClick(memo, Qt::Key_Delete);
+                break;
+            case TypeOnOlderLinesLine:
+                caret(0, 0);
+                QTest::keyClick(memo, Qt::Key_End);
+                QTest::keyClicks(memo, QStringLiteral("x"));
+                break;
+        }
+        w.Shutdown();
+        QCOMPARE(boxes.seen, QStringList());
+        const QByteArray written = ReadFile("lottnum.txt");
+        QCOMPARE(written.size(), expected.size());
+        QVERIFY(written == expected);  // compared whole; QCOMPARE would print 10 MB
     }
 
     // Save with the history in view shows what the file holds plus the new line, whether the

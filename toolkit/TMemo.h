@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextCursor>
 
 namespace toolkit {
 
@@ -13,7 +14,8 @@ namespace toolkit {
 // while the memo is shown, so a long history hidden outside the window costs nothing to
 // load; what the user types is read back into the lines when they are next asked for.
 // What is shown is bounded (the last kShownLines lines, each up to kShownLineLength
-// characters), so that no file freezes the window; the lines stay whole in the model.
+// characters), so that no file freezes the window; the lines stay whole in the model, and
+// what is not shown sits behind a stand-in that says so and goes wherever it is edited to.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -46,10 +48,11 @@ protected:
 
 private:
     void FillDocument();
+    void AppendShown(QTextCursor& cursor, qsizetype line);
     void ReadBackTyping() const;
 
     mutable QStringList lines_;
-    qsizetype shownFrom_ = 0;     // the first line of lines_ that the document holds
+    QList<QStringList> hidden_;   // what each stand-in in the document stands for
     mutable bool typed_ = false;  // the document holds edits that lines_ lacks
     bool documentFilled_ = true;  // the document shows lines_ (or lines_ plus typing)
     bool filling_ = false;
