@@ -289,15 +289,7 @@ void TfrmLottery::FormCreate(QObject*) {
     historyBase_ = HashOfLines(Memo2->Lines());
     // A history that cannot be read is reported, and creation goes on with the memo empty:
     // left in its place, the memo would lie over the match list of every draw.
-    Guarded([this] {
-        try {
-            LoadHistory(app::kHistoryFile);
-        } catch (const toolkit::FileError&) {
-            const QFileInfo entry(toolkit::TextFile::Resolve(app::kHistoryFile));
-            historyUnread_ = entry.exists() && !entry.isDir();
-            throw;
-        }
-    });
+    Guarded([this] { LoadHistory(app::kHistoryFile); });
     Memo2->move(app::kMemoOutOfView, Memo2->y());
     Memo2->hide();
 }
@@ -329,7 +321,15 @@ void TfrmLottery::ColorButton1Click(QObject*) {
 }
 
 void TfrmLottery::LoadHistory(const QString& spelling) {
-    Memo2->LoadFromFile(spelling);
+    try {
+        Memo2->LoadFromFile(spelling);
+    } catch (const toolkit::FileError&) {
+        // A history that is there but could not be read (unreadable, or too large to read
+        // whole) holds lines the memo lacks: no write of the memo may take its place.
+        const QFileInfo entry(toolkit::TextFile::Resolve(spelling));
+        historyUnread_ = historyUnread_ || (entry.exists() && !entry.isDir());
+        throw;
+    }
     historyUnread_ = false;
     historyBase_ = HashOfLines(Memo2->Lines());
 }

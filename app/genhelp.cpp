@@ -12,6 +12,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
+#include <optional>
 
 #include "app/Accessibility.h"
 #include "app/Common.h"
@@ -156,14 +158,29 @@ const QStringList& TForm1::BuiltInText() {
 void TForm1::FormCreate(QObject*) {
     // The working folder's help.txt, else the one an installation ships. Rich text keeps its
     // formatting; anything else is single-byte text, line by line. Only a regular file is read:
-    // a named pipe would block start-up, a device never end. What is shown is bounded, so that
-    // no file can freeze the window.
-    const QByteArray bytes = toolkit::DataFiles::Read(app::kHelpFile, app::HelpFolders());
-    if (toolkit::Rtf::Read(bytes, *RichEdit1->document())) {
-        toolkit::ShownText::Bound(*RichEdit1->document());
+    // a named pipe would block start-up, a device never end. The file is read a piece at a
+    // time and only as far as it is shown, whatever size it reports, so that no file can
+    // freeze the window or exhaust its memory.
+    using namespace toolkit::ShownText;
+    QTextDocument& document = *RichEdit1->document();
+    std::optional<toolkit::Rtf::StreamReader> rich;
+    QByteArray plain;
+    bool first = true;
+    toolkit::DataFiles::ReadPieces(
+        app::kHelpFile, app::HelpFolders(), kReadRichBytes, [&](QByteArrayView piece) {
+            if (first) {
+                first = false;
+                if (toolkit::Rtf::IsRtf(piece)) rich.emplace(document, kShownRichCharacters);
+            }
+            if (rich) return rich->Feed(piece);
+            plain.append(piece.first(std::min(piece.size(), kReadPlainBytes - plain.size())));
+            return plain.size() < kReadPlainBytes;
+        });
+    if (rich) {
+        rich.reset();
+        Bound(document);
     } else {
-        RichEdit1->setPlainText(
-            toolkit::ShownText::FromLines(toolkit::TextFile::SplitLines(bytes)));
+        RichEdit1->setPlainText(FromLines(toolkit::TextFile::SplitLines(plain)));
     }
 }
 

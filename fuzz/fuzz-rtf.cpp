@@ -4,14 +4,17 @@
 //  - It reads exactly what starts with "{\rtf" after white space, and says so.
 //  - What is not RTF leaves the document untouched.
 //  - The text it produces never has more characters than the input has bytes.
+//  - Read a piece at a time, however the pieces cut it, it gives the same document.
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "toolkit/RtfReader.h"
 
@@ -50,5 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Counted in characters: a code page may turn one byte into a character outside the
     // basic plane, which takes two UTF-16 units.
     if (rich) Check(text.toUcs4().size() <= bytes.size(), "the text is longer than the input");
+    if (rich) {
+        // Pieces of a size taken from the input itself, from 1 byte to 128.
+        const qsizetype piece = 1 + (size > 0 ? data[size - 1] % 128 : 0);
+        QTextDocument pieces;
+        {
+            toolkit::Rtf::StreamReader reader(pieces, std::numeric_limits<qsizetype>::max());
+            for (qsizetype at = 0; at < bytes.size(); at += piece) {
+                if (!reader.Feed(
+                        QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at))))
+                    break;
+            }
+        }
+        Check(pieces.toHtml() == document.toHtml(), "read in pieces, the document differs");
+    }
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <limits>
 
 #include "TestSupport.h"
 #include "toolkit/RtfReader.h"
@@ -292,6 +294,51 @@ private Q_SLOTS:
         QTEST(Read(rtf, doc), "text");
         QVERIFY(doc.characterCount() <= rtf.size() + 1);
         QVERIFY(doc.blockCount() <= rtf.size() + 1);
+    }
+
+    // A file read a piece at a time gives the document the whole file gives, however the
+    // pieces cut its words, escapes, parameters and binary data.
+    void readInPieces_data() {
+        hostile_data();
+        QTest::newRow("formatting, escapes and \\bin data")
+            << QByteArray(R"({\rtf1\ansi{\fonttbl{\f1 Verdana;}}{\colortbl;\red200\green0\blue0;})"
+                          R"({\b\f1\fs40 Cup} \cf1 caf\'e9 \u8364? {\i draw}\bin6 {}{}{}x\par )"
+                          R"(\qc centred\line next\tab\emdash end})")
+            << QString::fromUtf8("Cup café € drawx\ncentred\u2028next\t\u2014 end");
+    }
+    void readInPieces() {
+        QFETCH(QByteArray, rtf);
+        QTextDocument whole;
+        QVERIFY(Rtf::Read(rtf, whole));
+        for (const qsizetype size : {1, 2, 3, 7, 63, 64, 65, 4096}) {
+            QTextDocument document;
+            {
+                Rtf::StreamReader reader(document, std::numeric_limits<qsizetype>::max());
+                for (qsizetype at = 0; at < rtf.size(); at += size) {
+                    if (!reader.Feed(
+                            QByteArrayView(rtf).sliced(at, std::min(size, rtf.size() - at))))
+                        break;
+                }
+            }
+            QVERIFY2(document.toHtml() == whole.toHtml(),
+                     qPrintable(QStringLiteral("pieces of %1 bytes").arg(size)));
+        }
+    }
+
+    // The reader stops once the document holds what is asked for: the rest is never read.
+    void stopsAtItsBound() {
+        QTextDocument document;
+        Rtf::StreamReader reader(document, 1000);
+        const QByteArray paragraph = "{\\b Cup} draw\\par ";
+        QVERIFY(reader.Feed("{\\rtf1 "));
+        qsizetype fed = 0;
+        while (reader.Feed(paragraph) && fed < 100000) fed += paragraph.size();
+        // 1,000 characters are 112 paragraphs of nine; the reader waits for a few dozen bytes
+        // more before it reads a token.
+        QVERIFY2(fed <= 112 * paragraph.size() + 64, qPrintable(QString::number(fed)));
+        reader.Finish();
+        QCOMPARE(document.characterCount(), 1001);
+        QVERIFY(document.toPlainText().startsWith(QStringLiteral("Cup draw\nCup draw\n")));
     }
 
     void hostileFontTableIsBounded() {

@@ -2,6 +2,7 @@
 // Broken and hostile files: what is read from disk gives a clear result and never harms the
 // program, and a write never replaces what is not a text file of ours.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "app/genhelp.h"
 #include "support/HostileBytes.h"
 #include "toolkit/FileError.h"
+#include "toolkit/ShownText.h"
 #include "toolkit/TextFile.h"
 
 using namespace testsupport;
@@ -88,6 +90,16 @@ mode_t TypeOf(const QString& name) {
     struct stat st {};
     if (::lstat(QFile::encodeName(name).constData(), &st) != 0) return 0;
     return st.st_mode & S_IFMT;
+}
+
+// A file whose size says more than it holds: `head`, then a hole up to `size` bytes, which
+// costs no disk.
+void WriteSparse(const char* path, const QByteArray& head, off_t size) {
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, head.constData(), size_t(head.size())), ssize_t(head.size()));
+    QCOMPARE(::ftruncate(fd, size), 0);
+    ::close(fd);
 }
 
 // No file but the ones named: a write leaves no temporary file behind.
@@ -364,6 +376,72 @@ private Q_SLOTS:
         QVERIFY(!shown.startsWith(TForm1::BuiltInText().first()));
         QVERIFY(shown.size() <= help.size());
         if (!rich) QCOMPARE(shown.count(QLatin1Char('\n')) + 1, TextFile::SplitLines(help).size());
+    }
+
+    // A help file that says it is huge, or is far larger than what is shown, is read only as
+    // far as the help window shows it: the window is made at once, without an error, and
+    // shows the file's beginning.
+    void hugeHelpFileIsReadAsFarAsShown_data() {
+        using namespace toolkit::ShownText;
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("starts");
+        QTest::addColumn<qsizetype>("characters");  // what the document holds, at most
+        QTest::addColumn<qsizetype>("least");       // and at least
+        // Plain text's paragraph ends come on top of the characters shown, one at most every
+        // half paragraph.
+        const qsizetype plainMost = kShownCharacters + 2 * kShownCharacters / kShownParagraph + 1;
+        const qint64 hundredGb = qint64(100) << 30;
+        QTest::newRow("plain text, then a hole to 100 GB")
+            << QByteArray("Pairwick help\r\n") << hundredGb << QStringLiteral("Pairwick help\n")
+            << plainMost << kShownCharacters;
+        QTest::newRow("RTF, then a hole to 100 GB")
+            << QByteArray("{\\rtf1 Pairwick {\\b help}\\par ") << hundredGb
+            << QStringLiteral("Pairwick help\n") << kShownRichCharacters + 1 << qsizetype(14);
+        const QByteArray paragraphs = QByteArray("{\\b Cup} draw\\par ").repeated(2 << 20);
+        QTest::newRow("RTF of 36 MB")
+            << "{\\rtf1 " + paragraphs + "}" << qint64(0) << QStringLiteral("Cup draw\nCup draw")
+            << kShownRichCharacters + 1 << kShownRichCharacters;
+        QTest::newRow("RTF beyond its bound, then a hole to 100 GB")
+            << "{\\rtf1 " + paragraphs.left(1 << 20) << hundredGb
+            << QStringLiteral("Cup draw\nCup draw") << kShownRichCharacters + 1
+            << kShownRichCharacters;
+    }
+    void hugeHelpFileIsReadAsFarAsShown() {
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        QFETCH(QString, starts);
+        QFETCH(qsizetype, characters);
+        QFETCH(qsizetype, least);
+        if (size > 0) {
+            WriteSparse("help.txt", head, off_t(size));
+        } else {
+            WriteFile("help.txt", head);
+        }
+        head.clear();
+        ModalAnswerer answerer;
+        TForm1 form;
+        QCOMPARE(answerer.seen, QStringList());
+        QTextDocument& document = *form.RichEdit1->document();
+        QVERIFY(document.toPlainText().startsWith(starts));
+        QVERIFY2(document.characterCount() <= characters,
+                 qPrintable(QString::number(document.characterCount())));
+        QVERIFY(document.characterCount() >= least);
+    }
+
+    // Plain help longer than what is read of it shows just what the whole file would.
+    void plainHelpReadInPartShowsWhatTheWholeWould() {
+        QByteArray help = testsupport::RandomBytes(3 << 20, 23, false);
+        for (qsizetype i = 0; i < help.size(); i += 1 + i % 997) help[i] = "\r\n"[i % 2];
+        WriteFile("help.txt", help);
+        ModalAnswerer answerer;
+        TForm1 form;
+        // Raw: toPlainText() would turn the file's no-break spaces into blanks.
+        QString shown = form.RichEdit1->document()->toRawText();
+        shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        const QString whole = toolkit::ShownText::FromLines(TextFile::SplitLines(help));
+        QCOMPARE(shown.size(), whole.size());
+        QVERIFY(shown == whole);
     }
 
     void helpFileThatIsNotARegularFile_data() {

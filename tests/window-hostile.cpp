@@ -7,6 +7,10 @@
 // what each takes, so that a loaded machine cannot fail it; speed is bench/'s business.
 // Also: the working folder deleted and made again while the program runs.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +26,8 @@
 #include "TestSupport.h"
 #include "app/genhelp.h"
 #include "support/HostileBytes.h"
+#include "toolkit/Application.h"
+#include "toolkit/TMemo.h"
 #include "toolkit/TextFile.h"
 
 using namespace testsupport;
@@ -55,7 +61,54 @@ bool CaretAtEndAfterCtrlEnd(Box* box) {
     return box->textCursor().atEnd();
 }
 
+// What shows that a file was neither written nor replaced: the same entry (inode), size and
+// modification time, and the same first bytes.
+struct Identity {
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modifiedNs = 0;
+    QByteArray head;
+    bool operator==(const Identity&) const = default;
+};
+
+Identity IdentityOf(const char* path) {
+    Identity id;
+    struct stat st {};
+    if (::stat(path, &st) != 0) return id;
+    id.inode = st.st_ino;
+    id.size = st.st_size;
+    id.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    QFile file(QString::fromLocal8Bit(path));
+    if (file.open(QIODevice::ReadOnly)) id.head = file.read(64);
+    return id;
+}
+
+// A file whose size says more than it holds: `head`, then a hole up to `size` bytes, which
+// costs no disk.
+void WriteSparse(const char* path, const QByteArray& head, off_t size) {
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, head.constData(), size_t(head.size())), ssize_t(head.size()));
+    QCOMPARE(::ftruncate(fd, size), 0);
+    ::close(fd);
+}
+
+// The edits of a memo beside what it does not show.
+enum Edit {
+    ReturnInShownPart,
+    EndAndType,
+    TypeInShownPart,
+    DeleteAtEnd,
+    BackspaceJoiningNext,
+    BackspaceJoiningPrevious,
+    SelectAllAndDelete,
+    DeleteFirstShownLine,
+    TypeOnOlderLinesLine
+};
+
 }  // namespace
+
+using toolkit::TMemo;
 
 class WindowHostile : public QObject {
     Q_OBJECT
@@ -135,6 +188,71 @@ private Q_SLOTS:
         QVERIFY(ReadFile("lottnum.txt") == history + line);
     }
 
+    // A history too large to read whole (a sparse file that says 100 GB, or one a byte beyond
+    // what the memo loads) is reported as a history that cannot be opened, and no command and
+    // no way out of the program writes the memo's few lines in its place.
+    void historyTooLargeToReadIsNeverReplaced_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("way");
+        for (const qint64 size : {qint64(100) << 30, qint64(toolkit::TMemo::kLargestFile) + 1}) {
+            const QString sz = size > (qint64(1) << 30) ? QStringLiteral("100 GB")
+                                                        : QStringLiteral("one byte too many");
+            for (const char* way : {"Escape", "window close", "Exit", "Clear", "Lottery and Save",
+                                    "Print File", "Lottery double click", "shutdown"}) {
+                QTest::newRow(qPrintable(sz + QStringLiteral(", ") + QLatin1String(way)))
+                    << size << QString::fromLatin1(way);
+            }
+        }
+    }
+    void historyTooLargeToReadIsNeverReplaced() {
+        QFETCH(qint64, size);
+        QFETCH(QString, way);
+        WriteFile("help.txt", "help\r\n");
+        WriteSparse("lottnum.txt", "01 02 03 04 05 06\r\n", off_t(size));
+        const Identity before = IdentityOf("lottnum.txt");
+        ModalAnswerer boxes;
+        {
+            Window w;
+            QCOMPARE(boxes.seen, QStringList{"         Generator|Cannot open file lottnum.txt."});
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->Memo2->Lines(), QStringList());
+            w->Memo2->Add(QStringLiteral("07 08 09 10 11 12"));
+            TfrmLottery& f = *w.form;
+            Turbo(f);
+            if (way == QLatin1String("Escape")) {
+                QTest::keyClick(&f, Qt::Key_Escape);
+                QVERIFY(toolkit::Application::Terminated());
+            } else if (way == QLatin1String("window close")) {
+                QVERIFY(f.close());
+            } else if (way == QLatin1String("Exit")) {
+                Click(f.ColorButton1);
+            } else if (way == QLatin1String("Clear")) {
+                f.clears->setEnabled(true);
+                Click(f.clears);
+            } else if (way == QLatin1String("Lottery and Save")) {
+                f.lotpick->SetChecked(true);
+                Click(f.button1);
+                QVERIFY(f.Saver->isEnabled());
+                Click(f.Saver);
+            } else if (way == QLatin1String("Print File")) {
+                f.lotpick->SetChecked(true);
+                Click(f.ColorButton3);
+            } else if (way == QLatin1String("Lottery double click")) {
+                QTest::mouseDClick(f.lotpick, Qt::LeftButton);
+            }
+            QCOMPARE(IdentityOf("lottnum.txt"), before);
+        }
+        QCOMPARE(IdentityOf("lottnum.txt"), before);
+        // Each refused write said so (with the name as its command spells it); none said
+        // anything else.
+        for (const QString& box : boxes.seen.mid(1)) {
+            const QString lower = box.toLower();
+            QVERIFY2(lower == QLatin1String("         generator|cannot create file lottnum.txt.") ||
+                         lower == QLatin1String("         generator|cannot open file lottnum.txt."),
+                     qPrintable(box));
+        }
+    }
+
     // Typing in a history that shows a cut line: the line's unseen part stays in the file.
     void typingBesideACutLineKeepsItWhole() {
         const QByteArray longLine = QByteArray("12 ").repeated(5000);
@@ -158,6 +276,112 @@ private Q_SLOTS:
         QCOMPARE(boxes.seen, QStringList());
         QCOMPARE(ReadFile("lottnum.txt"),
                  "01 02 03 04 05 06\r\nx" + longLine + "\r\n07 08 09 10 11 12\r\n");
+    }
+
+    // Edits beside a line of 10 MB shown cut at 4,096 characters land where the caret is seen,
+    // and the line's unseen rest stays with the part of the line it follows; in a history
+    // shown from its 20,001st line from the end, the older lines stand behind the first line,
+    // which says so, and go only with it.
+    void editsBesideWhatIsNotShown_data() {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray a = "01 02 03 04 05 06", b = "07 08 09 10 11 12";
+        const QByteArray l = RandomBytes(10 << 20, 5, false);
+        const QByteArray cut = a + "\r\n" + l + "\r\n" + b + "\r\n";
+        QTest::newRow("Return inside the shown part")
+            << cut << int(ReturnInShownPart)
+            << a + "\r\n" + l.left(100) + "\r\n" + l.mid(100) + "\r\n" + b + "\r\n";
+        QTest::newRow("End and typing")
+            << cut << int(EndAndType) << a + "\r\n" + l + "xyz\r\n" + b + "\r\n";
+        QTest::newRow("typing inside the shown part")
+            << cut << int(TypeInShownPart)
+            << a + "\r\n" + l.left(10) + "xyz" + l.mid(10) + "\r\n" + b + "\r\n";
+        QTest::newRow("Delete at its end joins the next line")
+            << cut << int(DeleteAtEnd) << a + "\r\n" + l + b + "\r\n";
+        QTest::newRow("Backspace on the next line joins it")
+            << cut << int(BackspaceJoiningNext) << a + "\r\n" + l + b + "\r\n";
+        QTest::newRow("Backspace at its start joins it to the line before")
+            << cut << int(BackspaceJoiningPrevious) << a + l + "\r\n" + b + "\r\n";
+        const QByteArray many = QByteArray("01 02 03 04 05 06\r\n").repeated(20003);
+        QTest::newRow("Select All and Delete empties the whole history")
+            << many << int(SelectAllAndDelete) << QByteArray();
+        QTest::newRow("deleting the first shown line keeps the older ones")
+            << many << int(DeleteFirstShownLine) << many.chopped(19);
+        QTest::newRow("typing on the older lines' line goes after them")
+            << many << int(TypeOnOlderLinesLine)
+            << QByteArray("01 02 03 04 05 06\r\n").repeated(2) + "01 02 03 04 05 06x\r\n" +
+                   QByteArray("01 02 03 04 05 06\r\n").repeated(20000);
+    }
+    void editsBesideWhatIsNotShown() {
+        QFETCH(QByteArray, history);
+        QFETCH(int, edit);
+        QFETCH(QByteArray, expected);
+        WriteFile("help.txt", "help\r\n");
+        WriteFile("lottnum.txt", history);
+        history.clear();
+        ModalAnswerer boxes;
+        Window w;
+        TMemo* memo = w->Memo2;
+        memo->move(352, memo->y());
+        memo->show();
+        memo->setFocus();
+        QTRY_VERIFY(memo->hasFocus());
+        auto caret = [memo](int block, int offset) {
+            QTextCursor cursor(memo->document()->findBlockByNumber(block));
+            cursor.setPosition(cursor.position() + offset);
+            memo->setTextCursor(cursor);
+        };
+        switch (Edit(edit)) {
+            case ReturnInShownPart:
+                caret(1, 100);
+                QTest::keyClick(memo, Qt::Key_Return);
+                break;
+            case EndAndType:
+                caret(1, 0);
+                QTest::keyClick(memo, Qt::Key_End);
+                QTest::keyClicks(memo, QStringLiteral("xyz"));
+                break;
+            case TypeInShownPart:
+                caret(1, 10);
+                QTest::keyClicks(memo, QStringLiteral("xyz"));
+                break;
+            case DeleteAtEnd:
+                caret(1, 0);
+                QTest::keyClick(memo, Qt::Key_End);
+                QTest::keyClick(memo, Qt::Key_Delete);
+                break;
+            case BackspaceJoiningNext:
+                caret(2, 0);
+                QTest::keyClick(memo, Qt::Key_Backspace);
+                break;
+            case BackspaceJoiningPrevious:
+                caret(1, 0);
+                QTest::keyClick(memo, Qt::Key_Backspace);
+                break;
+            case SelectAllAndDelete:
+                QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(memo, Qt::Key_Delete);
+                QCOMPARE(memo->toPlainText(), QString());
+                break;
+            case DeleteFirstShownLine:
+                // What the memo shows first is the line that stands for the older lines.
+                QVERIFY(memo->document()->firstBlock().text().contains(QLatin1String("not shown")));
+                caret(1, 0);
+                QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier);
+                QTest::keyClick(memo, Qt::Key_Delete);
+                break;
+            case TypeOnOlderLinesLine:
+                caret(0, 0);
+                QTest::keyClick(memo, Qt::Key_End);
+                QTest::keyClicks(memo, QStringLiteral("x"));
+                break;
+        }
+        w.Shutdown();
+        QCOMPARE(boxes.seen, QStringList());
+        const QByteArray written = ReadFile("lottnum.txt");
+        QCOMPARE(written.size(), expected.size());
+        QVERIFY(written == expected);  // compared whole; QCOMPARE would print 10 MB
     }
 
     // Save with the history in view shows what the file holds plus the new line, whether the

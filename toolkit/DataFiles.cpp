@@ -27,4 +27,19 @@ QByteArray Read(const QString& name, const QStringList& folders) {
     throw FileError::Open(name);
 }
 
+void ReadPieces(const QString& name, const QStringList& folders, qint64 limit,
+                const std::function<bool(QByteArrayView)>& take) {
+    QStringList candidates{name};
+    for (const QString& folder : folders) candidates.append(QDir(folder).filePath(name));
+    for (const QString& candidate : candidates) {
+        try {
+            TextFile::ReadPieces(candidate, limit, take);
+            return;
+        } catch (const FileError&) {
+            // not here, or not readable: the next place
+        }
+    }
+    throw FileError::Open(name);
+}
+
 }  // namespace toolkit::DataFiles

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace toolkit {
 
@@ -20,6 +22,11 @@ QStringList Folders(const QString& relative);
 // it. Names are matched without regard to letter case, and only a readable regular file counts
 // (TextFile::ReadBytes). Throws FileError::Open carrying `name` when none has it.
 QByteArray Read(const QString& name, const QStringList& folders);
+
+// The start of `name`, found as Read finds it, in pieces (TextFile::ReadPieces): at most
+// `limit` bytes, and no more than `take` wants.
+void ReadPieces(const QString& name, const QStringList& folders, qint64 limit,
+                const std::function<bool(QByteArrayView)>& take);
 
 }  // namespace DataFiles
 }  // namespace toolkit

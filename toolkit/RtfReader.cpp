@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -230,12 +231,49 @@ void RepairSurrogates(QString& text) {
 
 class Reader {
 public:
-    Reader(const QByteArray& bytes, QTextDocument& document)
-        : p_(bytes.constData()), end_(bytes.constData() + bytes.size()), cursor_(&document) {}
+    Reader(QTextDocument& document, qsizetype maxCharacters)
+        : cursor_(&document), maxCharacters_(maxCharacters) {}
+
+    bool Finished() const { return finished_; }
+
+    // Reads what `piece` adds to the input. Unless it is the last, a token that may run on
+    // into the next piece (a control word, an escape) waits for it: the bytes from it on are
+    // kept, at most a few dozen.
+    void Feed(QByteArrayView piece, bool last) {
+        if (finished_) return;
+        buffer_.append(piece.data(), piece.size());
+        p_ = buffer_.constData();
+        end_ = p_ + buffer_.size();
+        last_ = last;
+        Run();
+        buffer_.remove(0, p_ - buffer_.constData());
+        p_ = end_ = nullptr;
+        // The end of the input, or of what is wanted of it: the last run goes in.
+        if ((last || finished_) && !flushed_) {
+            finished_ = flushed_ = true;
+            if (!stack_.empty()) {
+                Flush();
+                ApplyAlignment();
+            }
+        }
+    }
+
+private:
+    // The longest token whose end must be in the buffer before it is read: a control word
+    // of 32 letters, a sign, a parameter of 12 digits and its delimiter, with room to spare.
+    // A longer word or parameter is read on across pieces (Resume).
+    static constexpr qsizetype kLookahead = 64;
+
+    bool Waiting() const { return !last_ && end_ - p_ < kLookahead; }
 
     void Run() {
-        while (p_ < end_ && IsSpace(*p_)) ++p_;
-        while (p_ < end_ && !finished_) {
+        if (!started_) {
+            while (p_ < end_ && IsSpace(*p_)) ++p_;
+            if (p_ == end_ && !last_) return;
+            started_ = true;
+        }
+        if (!Resume()) return;
+        while (p_ < end_ && !finished_ && !Waiting()) {
             const char c = *p_++;
             switch (c) {
                 case '{':
@@ -260,13 +298,47 @@ public:
                     break;
             }
         }
-        if (!stack_.empty()) {
-            Flush();
-            ApplyAlignment();
-        }
     }
 
-private:
+    // Goes on with a token that the last piece ended in the middle of: the rest of a word
+    // too long to be known, the rest of a parameter, the rest of \bin's data. False while
+    // the token goes on past this piece too.
+    bool Resume() {
+        if (binLeft_ > 0) {
+            const std::int64_t n = std::min<std::int64_t>(binLeft_, end_ - p_);
+            p_ += n;
+            binLeft_ -= n;
+            if (binLeft_ > 0) return false;
+        }
+        if (resume_ == Pending::None) return true;
+        if (resume_ == Pending::Letters) {
+            while (p_ < end_ && IsLetter(*p_)) ++p_;
+            if (p_ == end_ && !last_) return false;
+            // What follows the letters is read as the parameter of a word no one knows.
+            pendingKnown_ = false;
+            pendingValue_ = 0;
+            pendingHasParam_ = false;
+            pendingNegative_ = p_ + 1 < end_ && *p_ == '-' && IsDigit(p_[1]);
+            if (pendingNegative_) ++p_;
+            resume_ = Pending::Digits;
+        }
+        while (p_ < end_ && IsDigit(*p_)) {
+            pendingHasParam_ = true;
+            if (pendingValue_ < 100'000'000'000LL) pendingValue_ = pendingValue_ * 10 + (*p_ - '0');
+            ++p_;
+        }
+        if (p_ == end_ && !last_) return false;
+        resume_ = Pending::None;
+        if (p_ < end_ && *p_ == ' ') ++p_;
+        if (!pendingKnown_) {
+            TakeFallback();
+        } else {
+            Dispatch(pendingWord_, pendingHasParam_,
+                     pendingNegative_ ? -pendingValue_ : pendingValue_);
+        }
+        return true;
+    }
+
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
     GroupState& State() { return stack_.back(); }
@@ -359,37 +431,35 @@ private:
     void ControlWord() {
         const char* start = p_;
         while (p_ < end_ && IsLetter(*p_)) ++p_;
+        if (p_ == end_ && !last_) {
+            // Letters up to the end of the piece: longer than any word, read on in the next.
+            resume_ = Pending::Letters;
+            return;
+        }
         // Control words have at most 32 letters; a longer one is no word this reader knows.
         const std::string_view name(start,
                                     static_cast<size_t>(std::min<ptrdiff_t>(p_ - start, 33)));
-
-        bool hasParam = false;
-        bool negative = false;
-        std::int64_t value = 0;
-        if (p_ + 1 < end_ && *p_ == '-' && IsDigit(p_[1])) {
-            negative = true;
-            ++p_;
-        }
-        while (p_ < end_ && IsDigit(*p_)) {
-            hasParam = true;
-            if (value < 100'000'000'000LL) value = value * 10 + (*p_ - '0');
-            ++p_;
-        }
-        if (p_ < end_ && *p_ == ' ') ++p_;  // the delimiter belongs to the word
-        if (negative) value = -value;
-        const int param = static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-
         const auto& words = Words();
         const auto it = words.find(name);
-        if (it == words.end()) {
-            TakeFallback();
-            return;
-        }
-        const Word word = it->second;
+        pendingKnown_ = it != words.end();
+        if (pendingKnown_) pendingWord_ = it->second;
+
+        pendingHasParam_ = false;
+        pendingValue_ = 0;
+        pendingNegative_ = p_ + 1 < end_ && *p_ == '-' && IsDigit(p_[1]);
+        if (pendingNegative_) ++p_;
+        resume_ = Pending::Digits;
+        Resume();
+    }
+
+    void Dispatch(Word word, bool hasParam, std::int64_t value) {
+        const int param = static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
         if (word == Word::Bin) {
             // Binary data: exactly N bytes, never past the end of the input.
-            const std::int64_t left = end_ - p_;
-            p_ += std::clamp<std::int64_t>(hasParam ? value : 0, 0, left);
+            binLeft_ = std::max<std::int64_t>(hasParam ? value : 0, 0);
+            const std::int64_t n = std::min<std::int64_t>(binLeft_, end_ - p_);
+            p_ += n;
+            binLeft_ -= n;
             TakeFallback();
             return;
         }
@@ -600,6 +670,7 @@ private:
                     runKey_ = key;
                 }
                 run_.append(c);
+                if (++shown_ >= maxCharacters_) finished_ = true;
                 break;
             }
             case Dest::FontTable:
@@ -674,11 +745,27 @@ private:
         Flush();
         ApplyAlignment();
         cursor_.insertBlock();
+        if (++shown_ >= maxCharacters_) finished_ = true;
     }
 
-    const char* p_;
-    const char* end_;
+    const char* p_ = nullptr;
+    const char* end_ = nullptr;
+    QByteArray buffer_;  // what the pieces gave and the reader has not read yet
+    bool last_ = false;
+    bool started_ = false;
+    bool flushed_ = false;
+    enum class Pending : std::uint8_t { None, Letters, Digits };
+    Pending resume_ = Pending::None;
+    bool pendingKnown_ = false;  // the control word being read is one this reader knows
+    Word pendingWord_ = Word::Par;
+    bool pendingHasParam_ = false;
+    bool pendingNegative_ = false;
+    std::int64_t pendingValue_ = 0;
+    std::int64_t binLeft_ = 0;  // bytes of \bin data still to skip
+
     QTextCursor cursor_;
+    qsizetype maxCharacters_;
+    qsizetype shown_ = 0;  // characters given to the document, paragraph ends included
     std::vector<GroupState> stack_;
     std::int64_t deepGroups_ = 0;  // groups opened beyond kMaxDepth and not yet closed
     bool finished_ = false;
@@ -705,28 +792,57 @@ private:
 
 }  // namespace
 
-bool IsRtf(const QByteArray& bytes) {
+bool IsRtf(QByteArrayView bytes) {
     qsizetype i = 0;
     while (i < bytes.size() &&
            (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n')) {
         ++i;
     }
-    return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");
+    return bytes.sliced(i).startsWith("{\\rtf");
+}
+
+struct StreamReader::State {
+    QTextDocument& document;
+    bool undo;
+    QTextCursor block;
+    Reader reader;
+    State(QTextDocument& d, bool wasUndo, qsizetype maxCharacters)
+        : document(d), undo(wasUndo), block(&d), reader(d, maxCharacters) {}
+};
+
+StreamReader::StreamReader(QTextDocument& document, qsizetype maxCharacters) {
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    document.clear();
+    state_ = std::make_unique<State>(document, undo, maxCharacters);
+    // One edit block for the whole file: the document lays itself out once at the end
+    // instead of after every run of text.
+    state_->block.beginEditBlock();
+}
+
+StreamReader::~StreamReader() {
+    Finish();
+}
+
+bool StreamReader::Feed(QByteArrayView piece) {
+    if (!state_) return false;
+    state_->reader.Feed(piece, false);
+    if (state_->reader.Finished()) Finish();
+    return state_ != nullptr;
+}
+
+void StreamReader::Finish() {
+    if (!state_) return;
+    state_->reader.Feed({}, true);
+    state_->block.endEditBlock();
+    state_->document.setUndoRedoEnabled(state_->undo);
+    state_.reset();
 }
 
 bool Read(const QByteArray& bytes, QTextDocument& document) {
     if (!IsRtf(bytes)) return false;
-    const bool undo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    document.clear();
-    // One edit block for the whole file: the document lays itself out once at the end
-    // instead of after every run of text.
-    QTextCursor block(&document);
-    block.beginEditBlock();
-    Reader reader(bytes, document);
-    reader.Run();
-    block.endEditBlock();
-    document.setUndoRedoEnabled(undo);
+    StreamReader reader(document, std::numeric_limits<qsizetype>::max());
+    reader.Feed(bytes);
     return true;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <memory>
 
 class QTextDocument;
 
@@ -29,7 +31,28 @@ constexpr int kMinHalfPoints = 2;    // 1 point
 constexpr int kMaxHalfPoints = 288;  // 144 points
 
 // Whether `bytes` is RTF: after optional white space it starts with "{\rtf".
-bool IsRtf(const QByteArray& bytes);
+bool IsRtf(QByteArrayView bytes);
+
+// Reads RTF that arrives in pieces (a file read a piece at a time) and stops as soon as the
+// document holds `maxCharacters` characters, paragraph ends included, or its outermost group
+// has ended: a file of any size costs what is shown of it. The document is emptied when the
+// reader is made and is complete when it is finished or destroyed.
+class StreamReader {
+public:
+    StreamReader(QTextDocument& document, qsizetype maxCharacters);
+    ~StreamReader();
+    StreamReader(const StreamReader&) = delete;
+    StreamReader& operator=(const StreamReader&) = delete;
+
+    // The next piece of the input. False once the reader wants no more.
+    bool Feed(QByteArrayView piece);
+    // The input has ended (or what is left of it is not wanted).
+    void Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // Replaces the content of `document` with the document in `bytes`. Returns false, leaving
 // `document` untouched, when `bytes` is not RTF; any RTF, however damaged, is read as far as

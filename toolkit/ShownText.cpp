@@ -14,8 +14,11 @@ namespace {
 qsizetype BreakAfter(QStringView text, qsizetype from) {
     const qsizetype limit = from + kShownParagraph;
     if (text.size() <= limit) return text.size();
-    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), limit - 1);
-    return blank >= from + kShownParagraph / 2 ? blank + 1 : limit;
+    // Only the second half is searched: a search back from the bound through a text without
+    // a blank would cross all of it, once per paragraph.
+    const qsizetype half = from + kShownParagraph / 2;
+    const qsizetype blank = text.sliced(half, limit - half).lastIndexOf(QLatin1Char(' '));
+    return blank >= 0 ? half + blank + 1 : limit;
 }
 
 }  // namespace

@@ -20,6 +20,18 @@ namespace ShownText {
 inline constexpr qsizetype kShownCharacters = qsizetype(1) << 20;
 inline constexpr qsizetype kShownParagraph = 4096;
 
+// Rich text costs some twenty times what plain text costs to put into a document (a run of
+// formatted text at a time), so less of it is shown: a quarter of the plain bound still
+// holds a hundred pages of help.
+inline constexpr qsizetype kShownRichCharacters = kShownCharacters / 4;
+
+// How much of a file is read to show it. Plain text: every byte is at most one character,
+// and a line end of two bytes one paragraph end, so twice the characters shown (and the
+// line end after them) give what the whole file would show. Rich text: the reader stops at
+// kShownRichCharacters; the bound is for what shows nothing (pictures, skipped groups).
+inline constexpr qsizetype kReadPlainBytes = 2 * kShownCharacters + 2;
+inline constexpr qsizetype kReadRichBytes = qsizetype(4) << 20;
+
 // The lines as one text for a plain-text box, one paragraph per line, within the bounds.
 QString FromLines(const QStringList& lines);
 

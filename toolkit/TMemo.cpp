@@ -2,7 +2,10 @@
 #include "toolkit/TMemo.h"
 
 #include <QTextBlock>
-#include <QTextBlockUserData>
+#include <QTextCursor>
+#include <QTextFragment>
+#include <algorithm>
+#include <vector>
 
 #include "toolkit/TextFile.h"
 
@@ -10,21 +13,15 @@ namespace toolkit {
 
 namespace {
 
-// A line shown cut: the block keeps the whole line, so that reading the memo back gives the
-// line whole, and an edit of the shown part keeps the part that is not shown after it.
-class CutLine : public QTextBlockUserData {
-public:
-    CutLine(QString shown, QString whole) : shown_(std::move(shown)), whole_(std::move(whole)) {}
-    const QString& Shown() const { return shown_; }
-    const QString& Whole() const { return whole_; }
+// The text property that marks a stand-in: a run of characters that shows where lines or
+// characters are not shown, and stands for them. Its value is the index in hidden_.
+constexpr int kStandsFor = QTextFormat::UserProperty + 1;
 
-private:
-    QString shown_;
-    QString whole_;
-};
-
-QString ShownForm(const QString& line) {
-    return line.size() > TMemo::kShownLineLength ? line.left(TMemo::kShownLineLength) : line;
+QTextCharFormat StandInFormat(qsizetype index) {
+    QTextCharFormat format;
+    format.setProperty(kStandsFor, int(index));
+    format.setForeground(QColor(128, 128, 128));
+    return format;
 }
 
 }  // namespace
@@ -35,24 +32,51 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!filling_) typed_ = true;
     });
+    // What is typed next to a stand-in is the user's own text, never part of the stand-in.
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (textCursor().charFormat().hasProperty(kStandsFor)) {
+            setCurrentCharFormat(QTextCharFormat());
+        }
+    });
 }
 
 void TMemo::ReadBackTyping() const {
     if (!typed_) return;
-    // The lines before the shown ones are not in the document and stay as they were.
-    QStringList lines = lines_.mid(0, shownFrom_);
+    // The document's text with every stand-in replaced by what it stands for: the older
+    // lines that are not shown, or the unseen rest of a cut line. A stand-in goes where the
+    // user moved it and takes its lines with it; one deleted takes them away (Select All and
+    // Delete empties the whole history, as it empties the whole memo on screen). A copy of a
+    // stand-in stands for nothing.
+    QStringList lines;
+    QString line;
+    std::vector<bool> used(size_t(hidden_.size()), false);
     const QTextDocument* doc = document();
-    lines.reserve(shownFrom_ + doc->blockCount());
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        // A cut line's unseen rest follows what the block holds, edited or not.
-        const auto* cut = static_cast<const CutLine*>(block.userData());
-        const QString text = block.text();
-        lines.append(cut == nullptr         ? text
-                     : text == cut->Shown() ? cut->Whole()
-                                            : text + cut->Whole().mid(cut->Shown().size()));
+        if (block != doc->begin()) {
+            lines.append(line);
+            line.clear();
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QVariant standsFor = fragment.charFormat().property(kStandsFor);
+            if (!standsFor.isValid()) {
+                line += fragment.text();
+                continue;
+            }
+            const qsizetype index = standsFor.toInt();
+            if (index < 0 || index >= hidden_.size() || used[size_t(index)]) continue;
+            used[size_t(index)] = true;
+            const QStringList& hidden = hidden_[index];
+            line += hidden.first();
+            for (qsizetype i = 1; i < hidden.size(); ++i) {
+                lines.append(line);
+                line = hidden[i];
+            }
+        }
     }
+    lines.append(line);
     // The empty block after the last line end is where the caret waits, not a line.
-    if (lines.size() > shownFrom_ && lines.last().isEmpty()) lines.removeLast();
+    if (lines.last().isEmpty()) lines.removeLast();
     lines_ = lines;
     typed_ = false;
 }
@@ -82,11 +106,7 @@ void TMemo::Add(const QString& line) {
         filling_ = true;
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
-        const QString shown = ShownForm(line);
-        cursor.insertText(shown + QLatin1Char('\n'));
-        if (shown.size() != line.size()) {
-            document()->lastBlock().previous().setUserData(new CutLine(shown, line));
-        }
+        AppendShown(cursor, lines_.size() - 1);
         filling_ = false;
     } else {
         documentFilled_ = false;
@@ -94,8 +114,20 @@ void TMemo::Add(const QString& line) {
     }
 }
 
+void TMemo::AppendShown(QTextCursor& cursor, qsizetype i) {
+    const QString& line = lines_[i];
+    if (line.size() <= kShownLineLength) {
+        cursor.insertText(line + QLatin1Char('\n'), QTextCharFormat());
+        return;
+    }
+    cursor.insertText(line.left(kShownLineLength), QTextCharFormat());
+    hidden_.append(QStringList{line.mid(kShownLineLength)});
+    cursor.insertText(QString(QChar(0x2026)), StandInFormat(hidden_.size() - 1));
+    cursor.insertText(QStringLiteral("\n"), QTextCharFormat());
+}
+
 void TMemo::LoadFromFile(const QString& fileName) {
-    SetLines(TextFile::ReadLines(fileName));
+    SetLines(TextFile::ReadLines(fileName, kLargestFile));
 }
 
 void TMemo::SaveToFile(const QString& fileName) const {
@@ -111,27 +143,57 @@ void TMemo::FillDocument() {
     ReadBackTyping();
     // The document holds the last kShownLines lines, each cut to kShownLineLength
     // characters: its cost grows with what it holds, and a history of millions of lines or
-    // a line of megabytes would freeze the window for seconds. The lines themselves stay
-    // whole in lines_, and every write gives them back byte for byte.
-    shownFrom_ = lines_.size() > kShownLines ? lines_.size() - kShownLines : 0;
+    // a line of megabytes would freeze the window for seconds. What is not shown is kept
+    // whole behind a stand-in, which says so: the older lines behind the first line, the
+    // rest of a cut line behind "…" at its end. Every write gives the lines back byte for
+    // byte, with the user's edits where the user made them.
+    const qsizetype from = lines_.size() > kShownLines ? lines_.size() - kShownLines : 0;
+    hidden_.clear();
     QString text;
+    bool cut = false;
     qsizetype size = 0;
-    QList<qsizetype> cut;
-    for (qsizetype i = shownFrom_; i < lines_.size(); ++i) {
-        const qsizetype length = lines_[i].size();
-        if (length > kShownLineLength) cut.append(i);
-        size += std::min(length, qsizetype(kShownLineLength)) + 1;
-    }
-    text.reserve(size);
-    for (qsizetype i = shownFrom_; i < lines_.size(); ++i) {
-        text.append(QStringView(lines_[i]).left(kShownLineLength));
-        text.append(QLatin1Char('\n'));
+    for (qsizetype i = from; i < lines_.size(); ++i) {
+        cut = cut || lines_[i].size() > kShownLineLength;
+        size += std::min(lines_[i].size(), kShownLineLength) + 1;
     }
     filling_ = true;
-    setPlainText(text);
-    for (const qsizetype i : cut) {
-        QTextBlock block = document()->findBlockByNumber(int(i - shownFrom_));
-        block.setUserData(new CutLine(ShownForm(lines_[i]), lines_[i]));
+    if (!cut) {
+        // The common case, in one step.
+        text.reserve(size);
+        for (qsizetype i = from; i < lines_.size(); ++i) {
+            text.append(lines_[i]);
+            text.append(QLatin1Char('\n'));
+        }
+        setPlainText(text);
+    } else {
+        setPlainText(QString());
+    }
+    QTextCursor cursor(document());
+    if (from > 0) {
+        cursor.beginEditBlock();
+        hidden_.append(lines_.mid(0, from));
+        cursor.insertText(QStringLiteral("\u2026 %1 older lines, not shown \u2026").arg(from),
+                          StandInFormat(0));
+        cursor.insertText(QStringLiteral("\n"), QTextCharFormat());
+        cursor.endEditBlock();
+    }
+    if (cut) {
+        // Lines shown whole go in together, between the cut ones.
+        cursor.movePosition(QTextCursor::End);
+        cursor.beginEditBlock();
+        text.reserve(size);
+        for (qsizetype i = from; i < lines_.size(); ++i) {
+            if (lines_[i].size() <= kShownLineLength) {
+                text.append(lines_[i]);
+                text.append(QLatin1Char('\n'));
+                continue;
+            }
+            if (!text.isEmpty()) cursor.insertText(text, QTextCharFormat());
+            text.clear();
+            AppendShown(cursor, i);
+        }
+        if (!text.isEmpty()) cursor.insertText(text, QTextCharFormat());
+        cursor.endEditBlock();
     }
     filling_ = false;
     documentFilled_ = true;

@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextCursor>
 
 namespace toolkit {
 
@@ -13,7 +14,8 @@ namespace toolkit {
 // while the memo is shown, so a long history hidden outside the window costs nothing to
 // load; what the user types is read back into the lines when they are next asked for.
 // What is shown is bounded (the last kShownLines lines, each up to kShownLineLength
-// characters), so that no file freezes the window; the lines stay whole in the model.
+// characters), so that no file freezes the window; the lines stay whole in the model, and
+// what is not shown sits behind a stand-in that says so and goes wherever it is edited to.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -23,6 +25,10 @@ public:
     // a few microseconds to lay out.
     static constexpr qsizetype kShownLines = 20000;
     static constexpr qsizetype kShownLineLength = 4096;
+    // The largest file a memo loads: as much as it could show, every shown line at its
+    // longest with its line end. A larger file is not loaded at all (the open error), so
+    // that no write of the memo takes the place of lines it never held.
+    static constexpr qsizetype kLargestFile = kShownLines * (kShownLineLength + 2);
 
     QStringList Lines() const;
     void SetLines(const QStringList& lines);
@@ -30,7 +36,8 @@ public:
     void Clear() { SetLines({}); }
     void Add(const QString& line);
 
-    void LoadFromFile(const QString& fileName);      // throws FileError
+    void LoadFromFile(const QString& fileName);      // throws FileError, also for a file
+                                                     // beyond kLargestFile
     void SaveToFile(const QString& fileName) const;  // throws FileError
 
     // Whether the on-screen text holds the lines (for tests of the lazy fill).
@@ -41,10 +48,11 @@ protected:
 
 private:
     void FillDocument();
+    void AppendShown(QTextCursor& cursor, qsizetype line);
     void ReadBackTyping() const;
 
     mutable QStringList lines_;
-    qsizetype shownFrom_ = 0;     // the first line of lines_ that the document holds
+    QList<QStringList> hidden_;   // what each stand-in in the document stands for
     mutable bool typed_ = false;  // the document holds edits that lines_ lacks
     bool documentFilled_ = true;  // the document shows lines_ (or lines_ plus typing)
     bool filling_ = false;

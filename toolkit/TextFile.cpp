@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -53,24 +54,42 @@ private:
     int fd_;
 };
 
-// Reads a regular file to its end. Anything else standing under the name (a folder, a pipe,
+// Opens a regular file for reading. Anything else standing under the name (a folder, a pipe,
 // a device) is not a text file: a pipe could block the window for ever, a device never end.
-bool ReadRegularFile(const QByteArray& path, QByteArray& bytes) {
-    Fd fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.get() < 0) return false;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    // The size is a hint only: the file may change while it is read.
-    bytes.clear();
-    bytes.reserve(static_cast<qsizetype>(st.st_size) + 1);
-    char chunk[65536];
+int OpenRegularFile(const QByteArray& path, struct stat& st) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads at most `size` bytes; 0 at the end of the file, -1 on an error.
+ssize_t ReadSome(int fd, char* into, size_t size) {
     for (;;) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        const ssize_t n = ::read(fd, into, size);
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
+constexpr qsizetype kPiece = 65536;
+
+// Reads a regular file to its end, when it holds at most `limit` bytes.
+bool ReadRegularFile(const QByteArray& path, qsizetype limit, QByteArray& bytes) {
+    struct stat st {};
+    Fd fd(OpenRegularFile(path, st));
+    if (fd.get() < 0) return false;
+    // The reported size only refuses early what could not be read whole anyway; it never
+    // decides how much is taken in, since the file may hold less, or grow while it is read.
+    if (st.st_size > limit) return false;
+    bytes.clear();
+    char chunk[kPiece];
+    for (;;) {
+        const ssize_t n = ReadSome(fd.get(), chunk, sizeof chunk);
         if (n == 0) return true;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
+        if (n < 0 || n > limit - bytes.size()) return false;
         bytes.append(chunk, n);
     }
 }
@@ -258,14 +277,29 @@ QByteArray JoinLines(const QStringList& lines) {
     return bytes;
 }
 
-QByteArray ReadBytes(const QString& name) {
+QByteArray ReadBytes(const QString& name, qsizetype limit) {
     QByteArray bytes;
-    if (!ReadRegularFile(QFile::encodeName(Resolve(name)), bytes)) throw FileError::Open(name);
+    if (!ReadRegularFile(QFile::encodeName(Resolve(name)), limit, bytes)) {
+        throw FileError::Open(name);
+    }
     return bytes;
 }
 
-QStringList ReadLines(const QString& name) {
-    return SplitLines(ReadBytes(name));
+void ReadPieces(const QString& name, qint64 limit,
+                const std::function<bool(QByteArrayView)>& take) {
+    struct stat st {};
+    Fd fd(OpenRegularFile(QFile::encodeName(Resolve(name)), st));
+    if (fd.get() < 0) throw FileError::Open(name);
+    char chunk[kPiece];
+    for (qint64 left = limit; left > 0;) {
+        const ssize_t n = ReadSome(fd.get(), chunk, size_t(std::min<qint64>(left, kPiece)));
+        if (n <= 0 || !take(QByteArrayView(chunk, n))) return;
+        left -= n;
+    }
+}
+
+QStringList ReadLines(const QString& name, qsizetype limit) {
+    return SplitLines(ReadBytes(name, limit));
 }
 
 void WriteLines(const QString& name, const QStringList& lines) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace toolkit {
 
@@ -35,11 +37,24 @@ QString Resolve(const QString& name);
 QStringList SplitLines(const QByteArray& bytes);
 QByteArray JoinLines(const QStringList& lines);
 
-// The whole of a file, as bytes. Only a regular file is read: a folder, a pipe or a device
-// under the name throws FileError::Open, as a missing or unreadable file does.
-QByteArray ReadBytes(const QString& name);
+// The most a whole read takes in. The size a file reports is never trusted for anything
+// else: a sparse file says 100 GB and holds nothing, and reading goes by what arrives.
+inline constexpr qsizetype kLargestRead = qsizetype(256) << 20;
 
-QStringList ReadLines(const QString& name);
+// The whole of a file, as bytes. Only a regular file is read: a folder, a pipe or a device
+// under the name throws FileError::Open, as a missing or unreadable file does. So does a file
+// holding more than `limit` bytes: a file that cannot be read whole is not read at all, so
+// that nothing ever takes part of it for all of it.
+QByteArray ReadBytes(const QString& name, qsizetype limit = kLargestRead);
+
+// The start of a file, read in pieces of at most 64 KiB that go to `take` one after another,
+// until the file ends, `limit` bytes have been read, or `take` returns false. For what is
+// shown of a file and no more: nothing is held but the piece being read. Throws
+// FileError::Open as ReadBytes does when the file cannot be opened; a read that fails later
+// ends the pieces there.
+void ReadPieces(const QString& name, qint64 limit, const std::function<bool(QByteArrayView)>& take);
+
+QStringList ReadLines(const QString& name, qsizetype limit = kLargestRead);
 void WriteLines(const QString& name, const QStringList& lines);
 
 // Replaces the file with `bytes`, atomically. Throws FileError::Create on failure.
