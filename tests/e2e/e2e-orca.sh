@@ -94,7 +94,7 @@ heard_mark() { HEARD_MARK=$(wc -l <"$heard"); }
 heard_since() { tail -n "+$((HEARD_MARK + 1))" "$heard"; }
 
 # heard_wait TEXT…: waits until Orca has said each TEXT since the mark (an utterance may run
-# over lines: the lines are joined by blanks); fails after 60 s.
+# over lines: the lines are joined by blanks); fails after HEARD_LIMIT seconds (60).
 heard_wait() {
     i=0
     while :; do
@@ -104,7 +104,7 @@ heard_wait() {
             case $said in *"$text"*) ;; *) missing=$text ;; esac
         done
         [ -z "$missing" ] && return 0
-        [ "$i" -ge 600 ] && orca_fail "Orca did not say \"$missing\""
+        [ "$i" -ge $((${HEARD_LIMIT:-60} * 10)) ] && orca_fail "Orca did not say \"$missing\""
         sleep 0.1
         i=$((i + 1))
     done
@@ -136,13 +136,13 @@ printf '%s\n' '{"general": {}, "pronunciations": {}, "keybindings": {},' \
     >"$prefs/user-settings.conf"
 orca --replace -u "$prefs" --debug-file="$E2E_WORK/orca.log" >"$E2E_WORK/orca.out" 2>&1 &
 ORCA_PID=$!
-heard_wait "Screen reader on"
+HEARD_LIMIT=180 heard_wait "Screen reader on"
 
 # -- start: the window, the focus on Generate --------------------------------------------------
 heard_mark
 e2e_start
 win=$(e2e_wait_window Pairwick) || e2e_fail "no window named Pairwick"
-heard_wait "Pairwick frame" "Generate push button"
+HEARD_LIMIT=180 heard_wait "Pairwick frame" "Generate push button"
 echo "ok: Orca speaks; the window and its focus are announced"
 
 # -- Tab once round the main window ------------------------------------------------------------
@@ -173,7 +173,7 @@ heard_wait "128 Numbers" "radio button"
 keys Down Down Down Down Down
 heard_wait "4 Numbers" "radio button"
 keys alt+g
-heard_wait "2 Matches created" "Save to File push button"
+heard_wait "notification 2 Matches created" "Save to File push button"
 [ "$(xdotool getwindowname "$win")" = "2 Matches created" ] ||
     orca_fail "the status was spoken before the window showed it"
 count=$(heard_count "2 Matches created")
@@ -189,8 +189,9 @@ keys Tab Tab Tab Tab
 heard_wait "4 Numbers" "radio button"
 keys Down
 heard_wait "Lottery" "radio button"
+# 49 numbers at the default speed: some 12 s, longer on a loaded machine.
 keys alt+l
-heard_wait "Lottery Numbers" "Save to File push button"
+HEARD_LIMIT=300 heard_wait "notification Lottery Numbers" "Save to File push button"
 echo "ok: the lottery draw's status spoken: \"$(heard_since | tr '\n' ' ')\""
 review_bottom_line
 heard_wait "Lottery number 6: "
