@@ -134,7 +134,22 @@ mkdir -p "$prefs"
 printf '%s\n' '{"general": {}, "pronunciations": {}, "keybindings": {},' \
     ' "profiles": {"default": {"profile": ["Default", "default"], "enableKeyEcho": false}}}' \
     >"$prefs/user-settings.conf"
-orca --replace -u "$prefs" --debug-file="$E2E_WORK/orca.log" >"$E2E_WORK/orca.out" 2>&1 &
+# Orca's own launcher (/usr/bin/orca) refuses to start while any other Orca of this user
+# runs, on any display, and with --replace kills them all: a user's own Orca, or that of a
+# suite beside this one. Orca is started here as its launcher starts it, less that check and
+# less its process name "orca", by which another launcher would find and kill it.
+/usr/bin/python3 - "$prefs" "$E2E_WORK/orca.log" >"$E2E_WORK/orca.out" 2>&1 <<'EOF' &
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[2], "w")
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[1], {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+EOF
 ORCA_PID=$!
 HEARD_LIMIT=180 heard_wait "Screen reader on"
 
