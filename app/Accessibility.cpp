@@ -4,10 +4,12 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QLabel>
 
 #include "app/LottryU2.h"
 #include "app/genhelp.h"
 #include "toolkit/Accessible.h"
+#include "toolkit/StatusAnnouncer.h"
 
 namespace {
 
@@ -60,6 +62,14 @@ void DescribeForAssistiveTechnology(TfrmLottery& form) {
     // buddy adds no shortcut.
     form.Label[11]->setBuddy(form.Teams);
     form.Label[12]->setBuddy(form.Weeksbox);
+    // The speed list has no caption on screen, and a screen reader takes a list's name from
+    // the label that labels it (its own name is its text, "Default"): a hidden caption, kept
+    // out of the tree, labels it.
+    auto* speedCaption = new QLabel(QStringLiteral("Speed"), form.Speeder->parentWidget());
+    speedCaption->setObjectName(QStringLiteral("speedCaption"));
+    speedCaption->hide();
+    speedCaption->setBuddy(form.Speeder);
+    toolkit::KeepOutOfAccessibility(speedCaption);
     form.fixpanel->setAccessibleName(QStringLiteral("Fixtures page"));
 
     // The size buttons and the Sound box keep their captions, which never change.
@@ -72,18 +82,26 @@ void DescribeForAssistiveTechnology(TfrmLottery& form) {
         button->setAccessibleName(Spoken(button->text()));
     }
 
-    // No one sees or reaches these: the cancel button lies outside the window (Escape presses
-    // it), the stand-in and the cover stay hidden, and the ten labels and the shadow label lie
-    // under the main page.
-    toolkit::KeepOutOfAccessibility(form.Button2);
+    // The cancel button lies outside the window, where no one sees it, but it is a stop of
+    // the Tab key (after the speed list) and Space there ends the program as Escape does: a
+    // screen reader says so.
+    form.Button2->setAccessibleName(QStringLiteral("Quit"));
+    form.Button2->setAccessibleDescription(QStringLiteral("Ends Pairwick at once, as Escape does"));
+
+    // No one sees or reaches these: the stand-in and the cover stay hidden, and the ten labels
+    // and the shadow label lie under the main page.
     toolkit::KeepOutOfAccessibility(form.fooler);
     toolkit::KeepOutOfAccessibility(form.hider);
     for (int i = 1; i <= 10; ++i) toolkit::KeepOutOfAccessibility(form.Label[i]);
     toolkit::KeepOutOfAccessibility(form.RxLabel1);
 
-    // The window's caption is its status ("64 Matches created"): its name follows it.
+    // The window's caption is its status ("64 Matches created"): its name follows it. A
+    // screen reader speaks the status of each draw as it ends, wherever the focus is.
     QObject::connect(&form, &QWidget::windowTitleChanged, &form,
                      [&form] { toolkit::AnnounceNameChange(&form); });
+    auto* status = new toolkit::StatusAnnouncer(&form);
+    QObject::connect(&form, &TfrmLottery::DrawFinished, status,
+                     &toolkit::StatusAnnouncer::Announce);
 }
 
 void DescribeForAssistiveTechnology(TForm1& help) {

@@ -275,6 +275,11 @@ public:
     static const QString kProductCaption;  // "Pairwick"
     static const QString kLotteryCaption;  // "Lottery Numbers"
 
+Q_SIGNALS:
+    // A draw has finished and shows its status in the caption ("2 Matches created", "Lottery
+    // Numbers"), also when the caption read so already.
+    void DrawFinished(const QString& status);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -109,6 +109,7 @@ void TfrmLottery::Button1Click(QObject*) {
     Timer2->SetEnabled(true);
     PlayCue(app::kZumpCue);
     setWindowTitle(turner->Caption());
+    Q_EMIT DrawFinished(windowTitle());
     ClearPending = true;
     Saver->setFocus();
     WeekOne->setEnabled(true);

@@ -175,6 +175,35 @@ private Q_SLOTS:
         QCOMPARE(memo->Lines(), QStringList());
     }
 
+    // Lines added at the end leave the caret where it was, where a screen reader starts
+    // reading when the memo gets the focus: at the start of a memo filled line by line, or
+    // where the user put it (with its selection).
+    void memoCaretStaysAsLinesAreAdded_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("position");
+        QTest::newRow("empty memo") << QStringList() << 0 << 0;
+        QTest::newRow("caret at the end") << QStringList{"Eight Teams", "Week One"} << 21 << 21;
+        QTest::newRow("selection in a line") << QStringList{"Eight Teams", "Week One"} << 12 << 16;
+    }
+    void memoCaretStaysAsLinesAreAdded() {
+        QFETCH(QStringList, before);
+        QFETCH(int, anchor);
+        QFETCH(int, position);
+        QWidget page;
+        auto* memo = new toolkit::TMemo(&page);
+        page.show();
+        memo->SetLines(before);
+        QTextCursor caret(memo->document());
+        caret.setPosition(anchor);
+        caret.setPosition(position, QTextCursor::KeepAnchor);
+        memo->setTextCursor(caret);
+        for (const char* line : {"01 v 02", "03 v 07"}) memo->Add(QString::fromLatin1(line));
+        QCOMPARE(memo->Lines(), before + QStringList({"01 v 02", "03 v 07"}));
+        QCOMPARE(memo->textCursor().anchor(), anchor);
+        QCOMPARE(memo->textCursor().position(), position);
+    }
+
     void hiddenMemoFillsItsDocumentOnlyWhenShown() {
         QWidget page;
         auto* memo = new toolkit::TMemo(&page);

@@ -4,12 +4,14 @@
 // one can see or reach, the captions labelling their lists, and the status as the window's
 // name when a draw ends. (The change events need a screen reader's bus: e2e-accessibility.)
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QTest>
 #include <memory>
 
 #include "TestSupport.h"
 #include "app/genhelp.h"
+#include "toolkit/StatusAnnouncer.h"
 
 using namespace testsupport;
 
@@ -111,6 +113,9 @@ private Q_SLOTS:
             << "";
         QTest::newRow("Sound box") << "CheckBox1" << int(QAccessible::CheckBox) << "Sound"
                                    << "";
+        // The cancel button, off the window but a Tab stop, says what Space does there.
+        QTest::newRow("cancel button") << "Button2" << push << "Quit"
+                                       << "Ends Pairwick at once, as Escape does";
     }
     void namesAndRoles() {
         QFETCH(QString, control);
@@ -192,8 +197,8 @@ private Q_SLOTS:
         QStringList names;
         for (QAccessibleInterface* iface : all) names.append(iface->object()->objectName());
         for (const char* kept :
-             {"Button2", "fooler", "hider", "Label1", "Label10", "RxLabel1", "Image1", "Image2",
-              "ktMultiBevel3", "ktMultiBevel15", "Shape1", "Shape4"}) {
+             {"speedCaption", "fooler", "hider", "Label1", "Label10", "RxLabel1", "Image1",
+              "Image2", "ktMultiBevel3", "ktMultiBevel15", "Shape1", "Shape4"}) {
             QVERIFY2(!names.contains(kept), qPrintable(kept));
         }
         QStringList slotsInOrder;
@@ -208,7 +213,7 @@ private Q_SLOTS:
              {"pnlDisplay", "fixpanel",  "Memo1",     "Memo2",     "Fixmem",   "Speeder",
               "Teams",      "Weeksbox",  "button1",   "fix",       "Panclose", "lotpick",
               "CheckBox1",  "LMDLabel1", "LMDLabel2", "LMDLabel3", "turner",   "showfile",
-              "lott6",      "L16",       "Label11",   "Label12"}) {
+              "lott6",      "L16",       "Label11",   "Label12",   "Button2"}) {
             QVERIFY2(names.contains(shown), qPrintable(shown));
         }
         // The kept-out controls still exist for the keyboard: Escape presses the cancel button.
@@ -223,6 +228,9 @@ private Q_SLOTS:
                                << "Teams";
         QTest::newRow("Weeks") << "Label12"
                                << "Weeksbox";
+        // The speed list's caption is not on screen: a hidden one names it.
+        QTest::newRow("Speed") << "speedCaption"
+                               << "Speeder";
     }
     void captionsLabelTheirLists() {
         QFETCH(QString, caption);
@@ -267,6 +275,46 @@ private Q_SLOTS:
                      QStringLiteral("Slot %1: %2").arg(k).arg(w->Slot(k)->Caption()));
             QVERIFY(w->Slot(k)->Caption() != QLatin1String("0"));
         }
+    }
+
+    // Each draw's status reaches a screen reader as a notification, announced as the draw
+    // ends, after the caption reads it: also a second draw whose status the caption already
+    // shows, as a screen reader hears no change of the caption then. (The notification's
+    // show event needs a screen reader's bus: e2e-orca hears it spoken.)
+    void drawAnnouncesItsStatus_data() {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("4 numbers") << "R4"
+                                   << "2 Matches created";
+        QTest::newRow("lottery") << "lotpick"
+                                 << "Lottery Numbers";
+    }
+    void drawAnnouncesItsStatus() {
+        QFETCH(QString, size);
+        QFETCH(QString, status);
+        Window w;
+        Turbo(*w.form);
+        auto* announcer = w.form->findChild<toolkit::StatusAnnouncer*>();
+        QVERIFY(announcer != nullptr);
+        QAccessibleInterface* notification = Iface(announcer);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QCOMPARE(notification->parent()->object(), w.form.get());
+        QVERIFY(notification->parent()->indexOfChild(notification) >= 0);
+        QStringList heard;  // each announcement, with the caption as it is made
+        QObject::connect(announcer, &toolkit::StatusAnnouncer::Announced, announcer,
+                         [&](const QString& text) {
+                             heard.append(text + QStringLiteral(" | ") + w->windowTitle());
+                         });
+        auto* button = static_cast<QAbstractButton*>(Named(*w.form, size));
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        QVERIFY(heard.isEmpty());
+        w->button1->click();
+        const QString shown = status + QStringLiteral(" | ") + status;
+        QTRY_COMPARE(heard, QStringList{shown});
+        QCOMPARE(notification->text(QAccessible::Name), status);
+        // Slot 3 starts another draw; the caption reads the status already.
+        QTest::mouseClick(w->Slot(3), Qt::LeftButton);
+        QTRY_COMPARE(heard, (QStringList{shown, shown}));
     }
 };
 

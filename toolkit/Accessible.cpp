@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "toolkit/StatusAnnouncer.h"
 #include "toolkit/TGraphics.h"
 #include "toolkit/TLMDLabel.h"
 #include "toolkit/TLabel.h"
@@ -113,6 +114,16 @@ protected:
     QString Name() const override { return static_cast<TRxLabel*>(widget())->Caption(); }
 };
 
+// The window's spoken status: a notification named by the last status announced.
+class AnnouncerAccessible : public ToolkitAccessible {
+public:
+    explicit AnnouncerAccessible(StatusAnnouncer* announcer)
+        : ToolkitAccessible(announcer, QAccessible::Notification) {}
+
+protected:
+    QString Name() const override { return static_cast<StatusAnnouncer*>(widget())->Text(); }
+};
+
 // Qt asks the factories class by class, from the most derived up, so these names win over
 // Qt's own interfaces for QLabel and QWidget.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
@@ -123,6 +134,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return new EffectLabelAccessible(static_cast<TLMDLabel*>(object));
     if (className == QLatin1String("toolkit::TRxLabel"))
         return new ShadowLabelAccessible(static_cast<TRxLabel*>(object));
+    if (className == QLatin1String("toolkit::StatusAnnouncer"))
+        return new AnnouncerAccessible(static_cast<StatusAnnouncer*>(object));
     if (className == QLatin1String("toolkit::TPanel"))
         return new ContainerAccessible(static_cast<QWidget*>(object), QAccessible::Pane);
     return nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TMemo.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFragment>
@@ -104,9 +105,22 @@ void TMemo::Add(const QString& line) {
     lines_.append(line);
     if (documentFilled_ && isVisible()) {
         filling_ = true;
+        // The caret stays where it was (at the start of a memo just filled), where a screen
+        // reader reads from when the memo gets the focus; a caret at the end, where the line
+        // goes in, would otherwise move past it onto the empty last line.
+        const int anchor = textCursor().anchor();
+        const int position = textCursor().position();
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
         AppendShown(cursor, lines_.size() - 1);
+        if (textCursor().position() != position || textCursor().anchor() != anchor) {
+            const int scrolled = verticalScrollBar()->value();
+            QTextCursor caret(document());
+            caret.setPosition(anchor);
+            caret.setPosition(position, QTextCursor::KeepAnchor);
+            setTextCursor(caret);
+            verticalScrollBar()->setValue(scrolled);
+        }
         filling_ = false;
     } else {
         documentFilled_ = false;

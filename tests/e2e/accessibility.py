@@ -150,6 +150,7 @@ want_buttons = {
              ("Save to File", "Save to either Matches.txt\nor Lottnum.txt"),
              ("Clear", "Clear for\nNext Draw"),
              ("Generate", "Generates Random Numbers\nto create Matches"),
+             ("Quit", "Ends Pairwick at once, as Escape does"),
              ("Weekly", "Weekly\nFixtures Page")],
     "fixtures": [("Generate", "Generate First Week's\nNumbers"),
                  ("Week One", "Copy First Weeks\nFixtures to Memoboard"),
@@ -173,7 +174,7 @@ if radios != want_radios:
     fail(f"radio buttons {radios}, not {want_radios}")
 one(pyatspi.ROLE_CHECK_BOX, "Sound")
 for node in nodes:
-    if node.name in ("Button2", "fooler"):
+    if node.name in ("Button2", "fooler", "Speed"):
         fail(f"{node.getRoleName()} {node.name!r} is in the accessibility tree")
     if "&" in node.name:
         fail(f"{node.getRoleName()} {node.name!r} shows its access-key marker")
@@ -182,7 +183,8 @@ controls = (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUT
 unnamed = [n.getRoleName() for n in nodes if n.getRole() in controls and not n.name.strip()]
 if unnamed:
     fail(f"controls without a name: {unnamed}")
-ok("no cancel button, no stand-in, no access-key markers, no unnamed control")
+ok("the cancel button named for what it does; no stand-in, no hidden caption, no access-key "
+   "markers, no unnamed control")
 
 
 # -- a 4-number Turbo draw through the controls' actions --------------------------------------

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/StatusAnnouncer.h"
+
+#include <QAccessible>
+
+namespace toolkit {
+
+StatusAnnouncer::StatusAnnouncer(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("statusAnnouncer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+}
+
+void StatusAnnouncer::Announce(const QString& text) {
+    if (text.trimmed().isEmpty()) return;
+    text_ = text;
+    Q_EMIT Announced(text);
+    if (!QAccessible::isActive()) return;
+    // A screen reader reads the name as the notification shows.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace toolkit
