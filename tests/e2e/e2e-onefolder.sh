@@ -232,4 +232,37 @@ else
     echo "SKIP: under a window manager: openbox is not installed"
 fi
 rm -rf "$other"
+
+# 9. A full disk: the first program holds the folder all the same, and a second start gets the
+# box rather than a window beside it.
+disk=$(mktemp -d /tmp/pairwick-e2e-disk.XXXXXX)
+if mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
+    first="" second=""
+    # The programs first, which work in it; a lazy unmount for anything else still there.
+    trap 'for p in $first $second; do kill "$p"; wait "$p"; done 2>/dev/null
+          umount -l "$disk"; rmdir "$disk"; e2e_cleanup' EXIT
+    printf 'Pairwick help\r\n' >"$disk/help.txt"
+    : >"$disk/lottnum.txt"
+    head -c 1M /dev/zero >"$disk/fill" 2>/dev/null  # as much as fits
+    start_in "$disk"
+    first=$pid
+    win=$(e2e_wait_window "Pairwick") || e2e_fail "on a full disk the window did not appear"
+    start_in "$disk"
+    second=$pid
+    box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "on a full disk a second start came up beside the first"
+    [ "$(xdotool search --onlyvisible --name '^Pairwick$' | wc -l)" = 1 ] ||
+        e2e_fail "on a full disk the second start opened a main window"
+    xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
+    wait_until 20 gone "$second" || e2e_fail "the second program did not end after the box"
+    # Room again, so that shutdown writes the history.
+    rm -f "$disk/fill"
+    xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
+    wait_until 20 gone "$first" || e2e_fail "the program on the full disk did not end"
+    [ ! -e "$disk/.pairwick.lock" ] || e2e_fail "the program on the full disk left its lock"
+    first="" second=""
+    echo "ok: on a full disk the folder was held, and a second start got the box"
+else
+    rmdir "$disk"
+    echo "SKIP: a full disk: mounting a small file system is not permitted here"
+fi
 echo "PASS: one program per folder"
