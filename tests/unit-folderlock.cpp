@@ -190,10 +190,10 @@ private Q_SLOTS:
         if (found == "empty") {
             WriteFile(lock, {});
         } else if (found == "garbage") {
-            WriteFile(lock, QByteArray("\x00\xff"
-                                       "99999999999999999999\n\x01",
-                                       26)
-                                .repeated(200));
+            static const char kGarbage[] =
+                "\x00\xff"
+                "99999999999999999999\n\x01";
+            WriteFile(lock, QByteArray(kGarbage, sizeof kGarbage - 1).repeated(200));
         } else if (found == "dead") {
             WriteFile(lock, HolderLines(DeadPid()));
         } else if (found == "other program") {
