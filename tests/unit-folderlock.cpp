@@ -248,6 +248,29 @@ private Q_SLOTS:
         QCOMPARE(third.Take(), FolderLock::Result::Held);
     }
 
+    // A folder its user may read but not write: no lock file can be made, and the folder is
+    // held all the same, so a second program there is kept out too.
+    void folderThatCannotBeWrittenIsHeldAllTheSame() {
+        if (::geteuid() != 0) QSKIP("needs root, to run as a user who may not write the folder");
+        const QByteArray folder = QFile::encodeName(work_->path());
+        QCOMPARE(::chmod(folder.constData(), 0555), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            FolderLock first(work_->path());
+            if (first.Take() != FolderLock::Result::Held) ::_exit(3);
+            FolderLock second(work_->path());
+            ::_exit(second.Take() == FolderLock::Result::Busy ? 0 : 4);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        ::chmod(folder.constData(), 0700);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(!QFile::exists(work_->filePath(FolderLock::kFileName)));
+    }
+
     // A full disk: no room for the lock's bytes, or none even for the lock file. The first
     // program still holds the folder, and a second is kept out.
     void fullDiskKeepsASecondProgramOut_data() {
