@@ -30,7 +30,7 @@ public:
     enum class Result {
         Held,      // this program holds the folder
         Busy,      // a running Pairwick holds it
-        Unlocked,  // the folder cannot be opened or written at all: run without a lock
+        Unlocked,  // the folder cannot be opened, or has neither room nor locks: run without
     };
 
     explicit FolderLock(const QString& folder);
