@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "toolkit/EditorLauncher.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FolderLock.h"
+#include "toolkit/RaiseListener.h"
 #include "toolkit/SignalWatcher.h"
 #include "toolkit/SoundPlayer.h"
 #include "toolkit/SystemSoundPlayer.h"
@@ -34,9 +36,20 @@ int main(int argc, char* argv[]) {
     toolkit::TextFile::UseFolder(folder);
     toolkit::FolderLock lock(folder);
     if (lock.Take() == toolkit::FolderLock::Result::Busy) {
+        // The box says why no window opens; once it is answered, the running program's
+        // window comes forward with the keyboard, where the user goes on.
         toolkit::ShowErrorBox(nullptr, QString::fromLatin1(toolkit::FolderLock::kBusyMessage));
+        toolkit::RaiseListener::Ask(folder);
         return 1;
     }
+    // A second start in the folder brings forward what this program shows: a box or the help
+    // window while one is up, else the main window.
+    QPointer<QWidget> mainWindow;
+    toolkit::RaiseListener raiser(folder);
+    QObject::connect(&raiser, &toolkit::RaiseListener::RaiseRequested, &app, [&mainWindow] {
+        QWidget* modal = QApplication::activeModalWidget();
+        toolkit::BringForward(modal != nullptr ? modal : mainWindow.data());
+    });
 
     // Cues the working folder lacks come from the installation.
     toolkit::SystemSoundPlayer sound(app::SoundFolders());
@@ -44,6 +57,7 @@ int main(int argc, char* argv[]) {
 
     // The main window, first created, is the application's main window.
     auto frmLottery = std::make_unique<TfrmLottery>(sound, editor);
+    mainWindow = frmLottery.get();
     // The help window, hidden until asked for.
     auto Form1 = std::make_unique<TForm1>(frmLottery.get());
     frmLottery->SetHelpWindow(Form1.get());

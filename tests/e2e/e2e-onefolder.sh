@@ -5,6 +5,8 @@
 # usual; a start in another folder is not hindered; a lock left by a killed program does not
 # stop the next start; an orderly end by Escape or by a signal lets the lock go. And the
 # folder is known by its path: deleted and made again while the program runs, it is used again.
+# Whatever a power cut or a sync tool leaves in the lock's place does not stop a start, and a
+# second start brings the running window forward once its box is answered.
 set -u
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
@@ -135,4 +137,132 @@ e2e_wait_exit
 cmp -s "$kept" "$E2E_WORK/lottnum.txt" || e2e_fail "shutdown did not write the history into the folder made again"
 rm -f "$kept"
 echo "ok: a working folder deleted and made again took the next Save and the history"
+
+# 7. What a power cut, a sync tool or a user leaves in the lock's place: the next start opens
+# its window without a box, and holds the folder (a start beside it gets the box).
+printf 'Pairwick help\r\n' >"$E2E_WORK/help.txt"
+for found in empty garbage "empty folder" "folder with a file" "dangling link"; do
+    case $found in
+        empty) : >"$LOCK" ;;
+        garbage) head -c 300 /dev/urandom >"$LOCK" ;;
+        "empty folder") mkdir "$LOCK" ;;
+        "folder with a file") mkdir "$LOCK" && echo kept >"$LOCK/notes" ;;
+        "dangling link") ln -s "$E2E_WORK/nowhere/.pairwick.lock" "$LOCK" ;;
+    esac
+    e2e_start
+    win=$(e2e_wait_window "Pairwick") || e2e_fail "a lock found $found stopped the start"
+    [ -z "$(xdotool search --onlyvisible --name "^${BOX_TITLE}\$" 2>/dev/null)" ] ||
+        e2e_fail "a lock found $found gave a box"
+    start_in "$E2E_WORK"
+    second=$pid
+    box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "beside a lock found $found, a second start came up"
+    xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
+    wait_until 20 gone "$second" || e2e_fail "the second program did not end after the box"
+    wait "$second"
+    xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
+    e2e_wait_exit
+    case $found in
+        "folder with a file") [ "$(cat "$LOCK/notes")" = kept ] || e2e_fail "the folder in the lock's place lost its file"
+            rm -rf "$LOCK" ;;
+        *) [ ! -e "$LOCK" ] && [ ! -L "$LOCK" ] || e2e_fail "a lock found $found was left behind" ;;
+    esac
+    [ ! -e "$E2E_WORK/nowhere" ] || e2e_fail "the dangling link was followed"
+    echo "ok: a lock found $found was taken over, and the folder held"
+done
+
+# 8. A second start brings the running window forward once its box is answered: above the
+# window of a program in another folder, and with the keyboard. Under bare Xvfb, and under a
+# window manager (openbox) where one is installed, whose active window it then is.
+# in_front MODE A B: whether window A has the keyboard and is stacked above window B.
+in_front() {
+    local a b order
+    a=$(printf '0x%x' "$2")
+    b=$(printf '0x%x' "$3")
+    if [ "$1" = bare ]; then
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$2" ] || return 1
+        # The root's children, top first.
+        order=$(xwininfo -root -children | awk '{ print $1 }')
+    else
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$2" ] || return 1
+        # The window manager's list, bottom first.
+        order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n' | tac)
+    fi
+    [ "$(grep -m 1 -x -e "$a" -e "$b" <<<"$order")" = "$a" ]
+}
+raise_case() {
+    local mode=$1 first otherwin second status
+    e2e_start
+    first=$(e2e_wait_window "Pairwick") || e2e_fail "$mode: the window did not appear"
+    start_in "$other"
+    third=$pid
+    wait_until 30 two_windows || e2e_fail "$mode: the window of the other folder did not appear"
+    otherwin=$(xdotool search --onlyvisible --name '^Pairwick$' | grep -vx "$first" | head -n 1)
+    wait_until 20 in_front "$mode" "$otherwin" "$first" ||
+        e2e_fail "$mode: the window of the other folder did not come in front"
+    start_in "$E2E_WORK"
+    second=$pid
+    box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "$mode: the second start showed no box"
+    xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
+    wait_until 20 gone "$second" || e2e_fail "$mode: the second program did not end after the box"
+    wait "$second"
+    status=$?
+    [ "$status" = 1 ] || e2e_fail "$mode: the second program ended with status $status, not 1"
+    wait_until 20 in_front "$mode" "$first" "$otherwin" ||
+        e2e_fail "$mode: the running window was not brought forward (keyboard in $(xdotool getwindowfocus 2>/dev/null))"
+    kill -TERM "$third"
+    wait_until 20 gone "$third" || e2e_fail "$mode: the program in the other folder did not end"
+    xdotool key --window "$first" Escape 2>/dev/null  # the key-up may find the window gone
+    e2e_wait_exit
+    echo "ok: $mode: the second start brought the running window forward, keyboard and all"
+}
+other=$(mktemp -d /tmp/pairwick-e2e-other.XXXXXX)
+printf 'help\r\n' >"$other/help.txt"
+: >"$other/lottnum.txt"
+raise_case bare
+if command -v openbox >/dev/null 2>&1; then
+    # Its theme and settings from the system, the program's folders staying the suite's own.
+    XDG_DATA_DIRS=/usr/share XDG_CONFIG_DIRS=/etc/xdg openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_until 30 wm_running || e2e_fail "openbox did not start"
+    raise_case openbox
+    kill "$wm"
+    wait "$wm" 2>/dev/null
+else
+    echo "SKIP: under a window manager: openbox is not installed"
+fi
+rm -rf "$other"
+
+# 9. A full disk: the first program holds the folder all the same, and a second start gets the
+# box rather than a window beside it.
+disk=$(mktemp -d /tmp/pairwick-e2e-disk.XXXXXX)
+if mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
+    first="" second=""
+    # The programs first, which work in it; a lazy unmount for anything else still there.
+    trap 'for p in $first $second; do kill "$p"; wait "$p"; done 2>/dev/null
+          umount -l "$disk"; rmdir "$disk"; e2e_cleanup' EXIT
+    printf 'Pairwick help\r\n' >"$disk/help.txt"
+    : >"$disk/lottnum.txt"
+    head -c 1M /dev/zero >"$disk/fill" 2>/dev/null  # as much as fits
+    start_in "$disk"
+    first=$pid
+    win=$(e2e_wait_window "Pairwick") || e2e_fail "on a full disk the window did not appear"
+    start_in "$disk"
+    second=$pid
+    box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "on a full disk a second start came up beside the first"
+    [ "$(xdotool search --onlyvisible --name '^Pairwick$' | wc -l)" = 1 ] ||
+        e2e_fail "on a full disk the second start opened a main window"
+    xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
+    wait_until 20 gone "$second" || e2e_fail "the second program did not end after the box"
+    # Room again, so that shutdown writes the history.
+    rm -f "$disk/fill"
+    xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
+    wait_until 20 gone "$first" || e2e_fail "the program on the full disk did not end"
+    [ ! -e "$disk/.pairwick.lock" ] || e2e_fail "the program on the full disk left its lock"
+    first="" second=""
+    echo "ok: on a full disk the folder was held, and a second start got the box"
+else
+    rmdir "$disk"
+    echo "SKIP: a full disk: mounting a small file system is not permitted here"
+fi
 echo "PASS: one program per folder"

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <sys/types.h>
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QSocketNotifier;
+class QWidget;
+
+namespace toolkit {
+
+// How a second start in a folder brings the window of the program running there forward.
+// The program holding the folder listens on a local socket of the user's runtime folder
+// (XDG_RUNTIME_DIR), named after a hash of the folder's full path; a second start connects
+// to it, and each connection of a process of the same user asks for the window. Connections
+// of other users are closed unheard. The socket is made only by the folder's holder, so one
+// left by a holder that was killed is replaced, and it is removed when the listener goes,
+// unless it is no longer this listener's.
+class RaiseListener : public QObject {
+    Q_OBJECT
+public:
+    explicit RaiseListener(const QString& folder, QObject* parent = nullptr);
+    ~RaiseListener() override;
+    RaiseListener(const RaiseListener&) = delete;
+    RaiseListener& operator=(const RaiseListener&) = delete;
+
+    // Whether the socket could be made (no runtime folder, no socket: nothing is raised).
+    bool Listening() const { return fd_ >= 0; }
+
+    // Asks the program holding FOLDER to bring its window forward: whether one of this user
+    // took the request.
+    static bool Ask(const QString& folder);
+    // The socket's path for FOLDER, empty where there is no runtime folder.
+    static QString SocketPath(const QString& folder);
+
+Q_SIGNALS:
+    void RaiseRequested();
+
+private:
+    void Accept();
+
+    int fd_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
+    QByteArray path_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+};
+
+// Brings a window forward as a desktop does for the window a user picks: shown again if it
+// was minimised, raised above the others and given the keyboard.
+void BringForward(QWidget* window);
+
+}  // namespace toolkit
