@@ -93,7 +93,8 @@ done
 depends="$(dpkg-deb -f "$deb" Depends)"
 for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libsdl2-mixer-2.0-0 \
     fonts-dejavu-core fonts-liberation2 fonts-croscore fonts-ebgaramond xdg-utils; do
-    echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//' | grep -qx "$pkg" ||
+    # Debian 13 names the Qt core library libqt6core6t64 (64-bit time).
+    echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//' | grep -Eqx "$pkg(t64)?" ||
         fail "Depends lacks $pkg: $depends"
 done
 for field in Maintainer Homepage Section Description; do
