@@ -110,6 +110,75 @@ in_system() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/sh -ec "$*"
 }
 
+# Writes /root/start-check into a system: under a new Xvfb it starts Pairwick, answers the
+# open-error boxes a first start shows, waits for the main window (802x579), leaves it with
+# Escape and checks that the history file was left in the program's folder.
+#   start-check menu   the installed menu entry's command, from a fresh home folder
+#   start-check run    the README's ./scripts/run of the clone, in a fresh folder
+write_start_check() {
+    cat >"$work/$1/root/start-check" <<'EOF'
+set -eu
+tmp=$(mktemp -d)
+# A display number that no other server holds, as Xvfb picks it.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+app=""
+stop() { [ -z "$app" ] || kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait; rm -rf "$tmp"; }
+trap stop EXIT
+no() { echo "start-check: $*"; cat "$tmp/app.log" 2>/dev/null; exit 1; }
+i=0
+until [ -s "$tmp/display" ] && DISPLAY=":$(cat "$tmp/display")" xdpyinfo >/dev/null 2>&1; do
+    i=$((i + 1)); [ "$i" -lt 300 ] || no "Xvfb did not start"; sleep 0.1
+done
+export DISPLAY=":$(cat "$tmp/display")"
+if [ "$1" = menu ]; then
+    home=$tmp/home folder=$tmp/home/Pairwick
+    mkdir -p "$home"
+    command=$(sed -n 's/^Exec=//p' /usr/share/applications/pairwick.desktop)
+    (cd "$home" && HOME="$home" exec $command) >"$tmp/app.log" 2>&1 &
+else
+    folder=$tmp/folder
+    mkdir -p "$folder"
+    (cd "$folder" && exec /root/pairwick/scripts/run) >"$tmp/app.log" 2>&1 &
+fi
+app=$!
+boxes=0 i=0 win=""
+while [ -z "$win" ]; do
+    kill -0 "$app" 2>/dev/null || no "the program ended before its window showed"
+    i=$((i + 1)); [ "$i" -lt 3000 ] || no "no window within 300 s"
+    win=$(xdotool search --onlyvisible --name '^Pairwick$' 2>/dev/null | head -n 1)
+    box=$(xdotool search --onlyvisible --name '^         Generator$' 2>/dev/null | head -n 1)
+    if [ -n "$box" ] && [ -z "$win" ]; then
+        boxes=$((boxes + 1)); [ "$boxes" -le 10 ] || no "a box that does not go away"
+        # Return as typed on the keyboard, into the box (there is no window manager to give it
+        # the focus). A key that is lost leaves the box up for the next round.
+        xdotool windowfocus --sync "$box" 2>/dev/null || true
+        xdotool key Return 2>/dev/null || true
+        j=0
+        while [ "$j" -lt 50 ] &&
+            xdotool search --onlyvisible --name '^         Generator$' 2>/dev/null | grep -qx "$box"; do
+            j=$((j + 1)); sleep 0.1
+        done
+    fi
+    sleep 0.1
+done
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$WIDTH" = 802 ] && [ "$HEIGHT" = 579 ] || no "the window is ${WIDTH}x${HEIGHT}, not 802x579"
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key Escape
+i=0
+while kill -0 "$app" 2>/dev/null; do
+    i=$((i + 1)); [ "$i" -lt 200 ] || no "Escape did not end the program"; sleep 0.1
+done
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || no "the program ended with status $status"
+[ -f "$folder/lottnum.txt" ] || no "no lottnum.txt in $folder"
+echo "start-check $1: window ${WIDTH}x${HEIGHT} after $boxes open-error box(es); Escape ended it; lottnum.txt in its folder"
+EOF
+}
+
 echo "-- the Debian 13 base system"
 if [ -f "$base" ]; then
     echo "from $base"
@@ -147,6 +216,10 @@ in_system build13 "cd /root/pairwick && cmake -S . -B build -G Ninja -DCMAKE_BUI
     ./scripts/test"
 elapsed "g++ build and suites"
 
+echo "-- ./scripts/run in a fresh folder, under Xvfb"
+write_start_check build13
+in_system build13 "sh /root/start-check run" || fail "./scripts/run did not start the window"
+
 # For the warnings only: not optimised and without debug information, which leaves clang's
 # diagnostics as they are and takes half the time.
 echo "-- build of every target with clang 19 and PAIRWICK_WERROR"
@@ -168,36 +241,21 @@ elapsed "package built"
 # the X server and the tools that find the window.
 echo "-- the packages installed on a fresh Debian 13 and started"
 new_system run13
+write_start_check run13
 in_system run13 "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
     --no-install-recommends xvfb x11-utils xdotool >/dev/null"
-mkdir -p "$work/run13/root/packages/12" "$work/run13/root/packages/13"
-cp "$deb12" "$work/run13/root/packages/12/"
-cp "$deb13" "$work/run13/root/packages/13/"
 for release in 12 13; do
-    name="$(basename "$work"/run13/root/packages/$release/*.deb)"
+    eval "deb=\$deb$release"
+    name="$(basename "$deb")"
+    mkdir -p "$work/run13/root/packages/$release"
+    cp "$deb" "$work/run13/root/packages/$release/"
     echo "Debian $release package $name:"
     in_system run13 "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         /root/packages/$release/$name >/root/apt.log 2>&1 || { cat /root/apt.log; exit 1; }
-    echo \"  installed with \$(grep -c '^Setting up' /root/apt.log) packages set up\"
-    tmp=\$(mktemp -d); home=\$tmp/home; mkdir -p \"\$home\"
-    Xvfb :42 -nolisten tcp -screen 0 1280x1024x24 >\$tmp/xvfb.log 2>&1 &
-    xvfb=\$!
-    i=0; until DISPLAY=:42 xdpyinfo >/dev/null 2>&1; do
-        i=\$((i + 1)); [ \$i -lt 300 ] || { echo 'Xvfb did not start'; exit 1; }; sleep 0.1; done
-    # The menu entry's own command, from a fresh home folder.
-    exec_line=\$(sed -n 's/^Exec=//p' /usr/share/applications/pairwick.desktop)
-    (cd \"\$home\" && HOME=\"\$home\" DISPLAY=:42 exec \$exec_line) >\$tmp/app.log 2>&1 &
-    app=\$!
-    i=0; until win=\$(DISPLAY=:42 xdotool search --onlyvisible --name '^Pairwick\$' 2>/dev/null); do
-        i=\$((i + 1))
-        [ \$i -lt 600 ] || { echo 'the window did not appear'; cat \$tmp/app.log; kill \$app \$xvfb; exit 1; }
-        sleep 0.1
-    done
-    echo \"  started through its menu entry: window \$(DISPLAY=:42 xwininfo -id \$(echo \$win | cut -d' ' -f1) | sed -n 's/.*geometry //p')\"
-    [ -f \"\$home/Pairwick/lottnum.txt\" ] || { echo 'no Pairwick folder with its history'; exit 1; }
-    kill \$app \$xvfb; wait \$app \$xvfb 2>/dev/null || true
-    apt-get purge -y -qq pairwick >/dev/null && apt-get autoremove --purge -y -qq >/dev/null
-    rm -rf \"\$tmp\"" || fail "the Debian $release package did not install and start on Debian 13"
+        echo \"installed, with \$(grep -c '^Setting up' /root/apt.log) packages set up\"
+        sh /root/start-check menu
+        apt-get purge -y -qq pairwick >/dev/null && apt-get autoremove --purge -y -qq >/dev/null" ||
+        fail "the Debian $release package did not install and start on Debian 13"
 done
 elapsed "packages installed and started"
 
