@@ -56,15 +56,18 @@ report="$(desktop-file-validate --no-hints "$desktop" 2>&1)" || {
     fail "desktop entry has warnings"
 }
 
-# appstreamcli, pedantic, with its output shown. Every finding fails the step but two: the
-# capital letter of the reverse-DNS id, which stays as it is published, and the <developer>
-# tag of AppStream 1.0, which Debian 12's AppStream 0.16 does not yet know.
+# appstreamcli, pedantic, with its output shown. Every finding fails the step but three: the
+# capital letter of the reverse-DNS id, which stays as it is published, and the two names of
+# the developer: the <developer> tag of AppStream 1.0, which Debian 12's AppStream 0.16 does
+# not yet know, and the <developer_name> that 0.16 reads and Debian 13's AppStream 1.0 calls
+# deprecated.
 appstream() {
     echo "-- appstreamcli $*"
     report="$(appstreamcli "$@" --no-net --pedantic 2>&1)" || true
     echo "$report"
     unexpected="$(echo "$report" | grep -E '^[EWIP]: ' |
-        grep -v -e '^P: [^ ]*: cid-contains-uppercase-letter ' -e '^I: [^ ]*: unknown-tag developer$' ||
+        grep -v -e '^P: [^ ]*: cid-contains-uppercase-letter ' -e '^I: [^ ]*: unknown-tag developer$' \
+            -e '^I: [^ ]*: developer-name-tag-deprecated$' ||
         true)"
     [ -z "$unexpected" ] || fail "appstreamcli $1: $unexpected"
     echo "$report" | grep -q "^✔\|^✘" || fail "appstreamcli $1 gave no verdict"
