@@ -85,8 +85,17 @@ Window::Window(bool show) {
     if (show) {
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get())) qWarning("main window not exposed");
-        QApplication::setActiveWindow(form.get());
+        MakeActive(form.get());
     }
+}
+
+void MakeActive(QWidget* window) {
+    // Deprecated since Qt 6.5 for QWidget::activateWindow(), which only asks the platform to
+    // activate the window; the suites need it active before their next line, on Qt 6.4 too.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
 }
 
 Window::~Window() {

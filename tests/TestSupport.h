@@ -74,6 +74,10 @@ struct Window {
     void Shutdown();
 };
 
+// Makes `window` the application's active window at once, as a window manager's activation
+// does, without waiting for the platform (offscreen has no window manager).
+void MakeActive(QWidget* window);
+
 // Sets the speed to "Turbo" so that draws take milliseconds.
 void Turbo(TfrmLottery& form);
 

@@ -361,7 +361,7 @@ private Q_SLOTS:
         QVERIFY(!toolkit::Application::Terminated());
         QVERIFY(w->isVisible());
 
-        QApplication::setActiveWindow(w.form.get());
+        MakeActive(w.form.get());
         w->ColorButton2->setFocus();
         QTest::keyClick(KeyTarget(*w.form), Qt::Key_Escape);
         QCOMPARE(cancel.count(), 1);

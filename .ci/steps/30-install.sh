@@ -56,15 +56,18 @@ report="$(desktop-file-validate --no-hints "$desktop" 2>&1)" || {
     fail "desktop entry has warnings"
 }
 
-# appstreamcli, pedantic, with its output shown. Every finding fails the step but two: the
-# capital letter of the reverse-DNS id, which stays as it is published, and the <developer>
-# tag of AppStream 1.0, which Debian 12's AppStream 0.16 does not yet know.
+# appstreamcli, pedantic, with its output shown. Every finding fails the step but three: the
+# capital letter of the reverse-DNS id, which stays as it is published, and the two names of
+# the developer: the <developer> tag of AppStream 1.0, which Debian 12's AppStream 0.16 does
+# not yet know, and the <developer_name> that 0.16 reads and Debian 13's AppStream 1.0 calls
+# deprecated.
 appstream() {
     echo "-- appstreamcli $*"
     report="$(appstreamcli "$@" --no-net --pedantic 2>&1)" || true
     echo "$report"
     unexpected="$(echo "$report" | grep -E '^[EWIP]: ' |
-        grep -v -e '^P: [^ ]*: cid-contains-uppercase-letter ' -e '^I: [^ ]*: unknown-tag developer$' ||
+        grep -v -e '^P: [^ ]*: cid-contains-uppercase-letter ' -e '^I: [^ ]*: unknown-tag developer$' \
+            -e '^I: [^ ]*: developer-name-tag-deprecated$' ||
         true)"
     [ -z "$unexpected" ] || fail "appstreamcli $1: $unexpected"
     echo "$report" | grep -q "^✔\|^✘" || fail "appstreamcli $1 gave no verdict"
@@ -93,7 +96,8 @@ done
 depends="$(dpkg-deb -f "$deb" Depends)"
 for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libsdl2-mixer-2.0-0 \
     fonts-dejavu-core fonts-liberation2 fonts-croscore fonts-ebgaramond xdg-utils; do
-    echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//' | grep -qx "$pkg" ||
+    # Debian 13 names the Qt core library libqt6core6t64 (64-bit time).
+    echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//' | grep -Eqx "$pkg(t64)?" ||
         fail "Depends lacks $pkg: $depends"
 done
 for field in Maintainer Homepage Section Description; do
