@@ -23,7 +23,7 @@ export PATH="$E2E_WORK/bin:$PATH"
 FIXTURES="$E2E_WORK/Fixtures.txt"
 
 e2e_start
-win=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
+win=$(e2e_wait_ready "Pairwick") || e2e_fail "the main window did not appear"
 timeout 10 xdotool search --sync --onlyvisible --name "^Pairwick\$" >/dev/null ||
     e2e_fail "the main window is not visible"
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -69,7 +69,7 @@ click 730 408
 # X gives a window with an empty caption the program's name instead.
 caption_is "" "$(basename "$E2E_PROGRAM")" || e2e_fail "Weekly did not open the fixtures page (caption: $(xdotool getwindowname "$win"))"
 # "16" is the fifth item: five steps down the list from no selection.
-xdotool key --delay 50 Down Down Down Down Down
+e2e_key "$win" Down Down Down Down Down
 caption_is "Fixtures Generator-Sixteen Teams" ||
     e2e_fail "choosing 16 teams gave the caption '$(xdotool getwindowname "$win")'"
 
@@ -160,5 +160,5 @@ while read -r opened; do
 done <"$E2E_WORK/opened.log"
 echo "ok: the editor was started on Fixtures.txt after every Print"
 
-xdotool key Escape
+e2e_key "$win" Escape
 e2e_wait_exit
