@@ -36,7 +36,7 @@ expect_title "Pairwick"
 echo "start-up: _NET_WM_NAME $(title _NET_WM_NAME), WM_NAME $(title WM_NAME)"
 
 # Weekly (its button at 686, 344, 89 × 129) with no league size chosen: the caption is empty.
-e2e_click "$main" 730 408
+e2e_click "$main" $WEEKLY_AT
 expect_title ""
 echo "fixtures page, no league: _NET_WM_NAME '$(title _NET_WM_NAME)', WM_NAME '$(title WM_NAME)'"
 
@@ -47,9 +47,9 @@ echo "eight teams: _NET_WM_NAME $(title _NET_WM_NAME)"
 
 # Close (136, 288, 193 × 42 on the page, which lies 9 pixels down): "Pairwick" again; Weekly
 # once more names the league.
-e2e_click "$main" 232 318
+e2e_click "$main" $FIX_CLOSE_AT
 expect_title "Pairwick"
-e2e_click "$main" 730 408
+e2e_click "$main" $WEEKLY_AT
 expect_title "Fixtures Generator-Eight Teams"
 
 e2e_key "$main" Escape 2>/dev/null

@@ -8,13 +8,6 @@ set -u
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-# Design places (client coordinates) of the controls the user works.
-R4_AT="560 465"
-LOTTERY_AT="390 537"
-GENERATE_AT="385 312"
-CLEAR_AT="385 344"
-SAVE_AT="385 376"
-PRINT_AT="385 408"
 
 STANDIN="$E2E_WORK/bin"
 mkdir -p "$STANDIN"

@@ -42,12 +42,12 @@ wait_hints() {
 # once in three tries, and never take longer than a second.
 best=""
 for try in 1 2 3; do
-    xdotool mousemove --window "$main" 20 30
+    xdotool mousemove --window "$main" $SLOT1_AT
     wait_hints 3000 0 >/dev/null || e2e_fail "a hint stayed up away from Generate"
     sleep 0.3
     [ "$(hints_up)" -eq 0 ] || e2e_fail "a number slot showed a hint"
     moved=$(now_ms)
-    xdotool mousemove --window "$main" 385 312
+    xdotool mousemove --window "$main" $GENERATE_AT
     shown=$(wait_hints 1000 1) || e2e_fail "no hint within 1 s of resting on Generate"
     shown=$(($(now_ms) - moved))
     echo "try $try: hint up after ${shown} ms"

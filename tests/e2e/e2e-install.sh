@@ -87,7 +87,7 @@ help_html() {
     local html="" help
     help=$(open_help "$1") || exit 1
     # A click in the text first: after an error box the text takes keys only once clicked.
-    xdotool mousemove --window "$help" 300 300 click 1
+    xdotool mousemove --window "$help" $HELP_TEXT_AT click 1
     e2e_key "$help" ctrl+a ctrl+c
     wait_until 10 clipboard_html ||
         echo "clipboard targets: $(xclip -selection clipboard -o -t TARGETS 2>&1 | tr '\n' ' ')" >&2
@@ -121,7 +121,7 @@ grep -q "text-decoration: underline[^>]*>overwritten" <<<"$html" ||
 echo "ok: the help window shows the shipped help, formatted"
 
 record_start "$E2E_WORK/installed.wav"
-draw 436
+draw $R8_AT
 sleep 0.8
 save_and_listen "$folder/Matches.txt" 0.6
 record_stop
@@ -220,7 +220,7 @@ close_help "$help"
     e2e_fail "the help window shows no text on its gold"
 echo "ok: by hand: two open errors, the built-in help"
 record_start "$E2E_WORK/by-hand.wav"
-draw 436
+draw $R8_AT
 sleep 0.8
 save_and_listen "$empty/Matches.txt" 0.6
 record_stop

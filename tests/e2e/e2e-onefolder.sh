@@ -9,9 +9,6 @@ set -u
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-LOTTERY_AT="390 537"
-GENERATE_AT="385 312"
-SAVE_AT="385 376"
 LOCK="$E2E_WORK/.pairwick.lock"
 BOX_TITLE='         Generator'
 
@@ -106,7 +103,6 @@ cmp -s "$E2E_WORK/expected" "$E2E_WORK/lottnum.txt" || e2e_fail "the history cha
 echo "ok: a killed program's lock was taken over by the next start"
 # 6. The working folder deleted while the program runs: Save fails with the box; made again
 # under the same path, it takes the next Save, and shutdown writes the history there.
-R4_AT="560 465"
 e2e_start
 win=$(e2e_wait_ready "Pairwick") || e2e_fail "the window did not appear"
 e2e_click "$win" $R4_AT

@@ -55,17 +55,8 @@ printed() {
     return 1
 }
 
-# The fixtures page's buttons lie in one column (the page starts 9 pixels down the window).
-BUTTON_X=232
-GENERATE_Y=38
-WEEKONE_Y=84
-NEXTWEEK_Y=178
-PRINT_Y=225
-WEEKS_X=228
-WEEKS_Y=414
-
 # Weekly: the page opens with an empty caption and the focus on the league-size list.
-click 730 408
+click $WEEKLY_AT
 # X gives a window with an empty caption the program's name instead.
 caption_is "" "$(basename "$E2E_PROGRAM")" || e2e_fail "Weekly did not open the fixtures page (caption: $(xdotool getwindowname "$win"))"
 # "16" is the fifth item: five steps down the list from no selection.
@@ -85,7 +76,7 @@ windows_shown() {
 
 # pick_week N: opens the week list, goes to its first item and N − 1 items down, takes it.
 pick_week() {
-    click "$WEEKS_X" "$WEEKS_Y"
+    click $FIX_WEEKS_AT
     windows_shown 2 || e2e_fail "the week list did not open"
     # Let the drop-down take the keyboard before typing into it.
     sleep 0.3
@@ -102,16 +93,16 @@ last_heading() {
 HEADINGS=(One Two Three Four Five Six Seven Eight Nine Ten Eleven Twelve Thirteen Fourteen Fifteen)
 
 pick_week 1
-click "$BUTTON_X" "$GENERATE_Y"
-click "$BUTTON_X" "$WEEKONE_Y"
-click "$BUTTON_X" "$PRINT_Y"
+click $FIX_GENERATE_AT
+click $FIX_WEEKONE_AT
+click $FIX_PRINT_AT
 printed 10 || e2e_fail "week one was not printed: $(cat "$FIXTURES" 2>/dev/null | tr '\r\n' '|~')"
 echo "ok: week one generated, listed and printed"
 
 for week in $(seq 2 15); do
     pick_week "$week"
-    click "$BUTTON_X" "$NEXTWEEK_Y"
-    click "$BUTTON_X" "$PRINT_Y"
+    click $FIX_NEXTWEEK_AT
+    click $FIX_PRINT_AT
     printed $((10 + 9 * (week - 1))) ||
         e2e_fail "week $week was not printed ($(tr -cd '\n' <"$FIXTURES" | wc -c) lines)"
     [ "$(last_heading)" = "Week ${HEADINGS[week - 1]}" ] ||

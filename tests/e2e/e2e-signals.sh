@@ -196,7 +196,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
             fail "the main window did not appear"
         else
             # Generate, at its place in the window's design.
-            DISPLAY=":$n" xdotool mousemove --window "$win" 385 312 click 1
+            DISPLAY=":$n" xdotool mousemove --window "$win" $GENERATE_AT click 1
             sleep 2
             title=$(DISPLAY=":$n" xdotool getwindowname "$win" 2>/dev/null)
             case "$title" in *created*) fail "the draw was over before the signal ($title)" ;; esac

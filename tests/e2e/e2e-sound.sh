@@ -40,7 +40,7 @@ with_server=$(( ($(date +%s%N) - started) / 1000000 ))
 # The audio library is loaded with the first sound, not at start-up.
 grep -q 'libSDL2' "/proc/$E2E_APP_PID/maps" && e2e_fail "the audio library was loaded at start-up"
 record_start "$E2E_WORK/ticked.wav"
-draw 436
+draw $R8_AT
 sleep 0.8
 save_and_listen "$E2E_WORK/Matches.txt" 0.5
 record_stop
@@ -98,7 +98,7 @@ e2e_key "$WIN" alt+u
 record_start "$E2E_WORK/unticked.wav"
 e2e_key "$WIN" alt+c
 sleep 0.5
-draw 465
+draw $R4_AT
 sleep 0.3
 save_and_listen "$E2E_WORK/Matches.txt" 0.5
 record_stop
@@ -127,7 +127,7 @@ for case in "not a library" "a library without the mixer's functions"; do
     unset LD_LIBRARY_PATH LD_DEBUG
     WIN=$(e2e_wait_ready "Pairwick") || e2e_fail "$case: the main window did not appear"
     record_start "$E2E_WORK/nomixer.wav"
-    draw 436
+    draw $R8_AT
     sleep 0.8
     save_and_listen "$E2E_WORK/Matches.txt" 0.5
     record_stop
@@ -153,7 +153,7 @@ started=$(date +%s%N)
 e2e_start
 WIN=$(e2e_wait_ready "Pairwick") || e2e_fail "without a sound server the main window did not appear"
 without_server=$(( ($(date +%s%N) - started) / 1000000 ))
-draw 436
+draw $R8_AT
 xdotool search --onlyvisible --name "^         Generator\$" >/dev/null 2>&1 &&
     e2e_fail "an error box appeared without a sound server"
 e2e_key "$WIN" Escape 2>/dev/null

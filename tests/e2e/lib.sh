@@ -8,6 +8,9 @@
 # as a skip; with PAIRWICK_NO_SKIP=1 (CI) a skip is a failure instead.
 
 E2E_SKIP=77
+# The design places of the controls the suites click.
+# shellcheck source=tests/e2e/places.sh
+. "$(dirname "${BASH_SOURCE[0]}")/places.sh"
 
 # e2e_skip REASON: the suite cannot run on this machine.
 e2e_skip() {

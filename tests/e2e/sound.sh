@@ -141,9 +141,10 @@ save_and_listen() {
 
 show() { sed 's/^/    /' <<<"$1" >&2; }
 
-# draw SIZE_BUTTON_Y: picks a size button by its place and runs a cup draw at "Default" speed.
+# draw X Y: picks the size button at that place (places.sh) and runs a cup draw at "Default"
+# speed.
 draw() {
-    e2e_click "$WIN" 515 "$1"
+    e2e_click "$WIN" "$1" "$2"
     e2e_key "$WIN" alt+g
     e2e_wait_window "[0-9]* Matches created" 30 >/dev/null || e2e_fail "the draw did not end"
 }
