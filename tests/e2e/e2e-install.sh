@@ -58,9 +58,11 @@ menu_start() {
     E2E_APP_PID=$!
 }
 
-# no_box MESSAGE: no error box is up. Called once the main window holds the focus: the boxes
-# of start-up come before the main window shows, and a box takes the focus from it.
+# no_box MESSAGE: no error box is up. Called once the main window holds the focus; the boxes
+# of start-up come before that, but one that came later would come within the half second
+# (there is no sign from outside that start-up is over).
 no_box() {
+    sleep 0.5
     xdotool search --onlyvisible --name "^         Generator\$" >/dev/null 2>&1 &&
         e2e_fail "$1"
     return 0
