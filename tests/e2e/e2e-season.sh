@@ -36,24 +36,16 @@ click() {
     xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1
 }
 
-# caption_is TEXT [OTHER]: waits until the window caption reads TEXT (or OTHER).
-caption_is() {
-    for _ in $(seq 100); do
-        caption=$(xdotool getwindowname "$win" 2>/dev/null)
-        [ "$caption" = "$1" ] || [ "$caption" = "${2-$1}" ] && return 0
-        sleep 0.1
-    done
-    return 1
+# caption_is TEXT [OTHER]: waits up to 10 s until the window caption reads TEXT (or OTHER).
+caption_reads() {
+    caption=$(xdotool getwindowname "$win" 2>/dev/null)
+    [ "$caption" = "$1" ] || [ "$caption" = "${2-$1}" ]
 }
+caption_is() { wait_until 10 caption_reads "$@"; }
 
-# printed LINES: waits until Fixtures.txt holds LINES lines.
-printed() {
-    for _ in $(seq 100); do
-        [ -f "$FIXTURES" ] && [ "$(tr -cd '\n' <"$FIXTURES" | wc -c)" -eq "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# printed LINES: waits up to 10 s until Fixtures.txt holds LINES lines.
+holds_lines() { [ -f "$FIXTURES" ] && [ "$(tr -cd '\n' <"$FIXTURES" | wc -c)" -eq "$1" ]; }
+printed() { wait_until 10 holds_lines "$1"; }
 
 # Weekly: the page opens with an empty caption and the focus on the league-size list.
 click $WEEKLY_AT
@@ -64,15 +56,10 @@ e2e_key "$win" Down Down Down Down Down
 caption_is "Fixtures Generator-Sixteen Teams" ||
     e2e_fail "choosing 16 teams gave the caption '$(xdotool getwindowname "$win")'"
 
-# windows_shown N: waits until the program shows N windows (the main one, and a list's
-# drop-down while it is open).
-windows_shown() {
-    for _ in $(seq 100); do
-        [ "$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | wc -l)" -eq "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# windows_shown N: waits up to 10 s until the program shows N windows (the main one, and a
+# list's drop-down while it is open).
+shows_windows() { [ "$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | wc -l)" -eq "$1" ]; }
+windows_shown() { wait_until 10 shows_windows "$1"; }
 
 # pick_week N: opens the week list, goes to its first item and N − 1 items down, takes it.
 pick_week() {
@@ -139,10 +126,8 @@ matches=$(grep -c ' v ' "$E2E_WORK/season")
 echo "ok: Fixtures.txt holds 15 week blocks, 120 distinct pairings, CR LF lines ($bytes bytes)"
 
 # Every Print started the editor on the one file (the stand-in runs detached: wait for it).
-for _ in $(seq 50); do
-    [ "$(wc -l <"$E2E_WORK/opened.log" 2>/dev/null || echo 0)" -ge 15 ] && break
-    sleep 0.1
-done
+opened_all() { [ "$(wc -l <"$E2E_WORK/opened.log" 2>/dev/null || echo 0)" -ge 15 ]; }
+wait_until 5 opened_all
 [ "$(wc -l <"$E2E_WORK/opened.log")" -eq 15 ] ||
     e2e_fail "the editor was started $(wc -l <"$E2E_WORK/opened.log") times, not 15"
 while read -r opened; do
