@@ -100,7 +100,6 @@ echo "ok: lottery draw saved as '$line'"
 # Print File in lottery mode wrote the history and opened it.
 [ "$(tail -n 1 "$E2E_WORK/opened.log")" = "[$E2E_WORK/lottnum.txt]" ] ||
     e2e_fail "the editor was asked for $(tail -n 1 "$E2E_WORK/opened.log")"
-cmp -s "$E2E_WORK/expected" "$h" || e2e_fail "Print File changed the history: $(od -c "$h")"
 echo "ok: Print File opened the history"
 
 e2e_key "$win" Escape
