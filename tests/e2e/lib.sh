@@ -84,7 +84,7 @@ e2e_xvfb() {
         n=$(head -n 1 "$file" 2>/dev/null)
         [ -n "$n" ] && break
         kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-        sleep 0.05
+        sleep 0.1
     done
     if [ -n "$n" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
         E2E_DISPLAY=":$n"
@@ -133,7 +133,7 @@ e2e_wait_window() {
             return 1
         fi
         [ "$(e2e_now_ms)" -ge "$deadline" ] && break
-        sleep 0.05
+        sleep 0.1
     done
     echo "no visible window named '$title' within $limit s" >&2
     return 1
@@ -181,7 +181,7 @@ e2e_wait_exit() {
     deadline=$(($(e2e_now_ms) + limit * 1000))
     while kill -0 "$E2E_APP_PID" 2>/dev/null; do
         [ "$(e2e_now_ms)" -ge "$deadline" ] && e2e_fail "the program did not end within $limit s"
-        sleep 0.05
+        sleep 0.1
     done
     wait "$E2E_APP_PID" 2>/dev/null
     E2E_APP_PID=""
@@ -192,7 +192,7 @@ e2e_click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-# wait_until SECONDS COMMAND…: runs COMMAND every 0.05 s until it succeeds; fails after
+# wait_until SECONDS COMMAND…: runs COMMAND every 0.1 s until it succeeds; fails after
 # SECONDS, or at once when the program has ended (and COMMAND still fails).
 wait_until() {
     local limit=$1 deadline
@@ -205,7 +205,7 @@ wait_until() {
             return 1
         fi
         [ "$(e2e_now_ms)" -ge "$deadline" ] && return 1
-        sleep 0.05
+        sleep 0.1
     done
 }
 
