@@ -10,11 +10,20 @@ bench=${PAIRWICK_BENCH_PROGRAM:-build/pairwick_bench}
 echo "### offscreen"
 QT_QPA_PLATFORM=offscreen "$bench" "$@"
 if command -v Xvfb >/dev/null 2>&1; then
-    n=$(for d in $(seq 150 190); do [ -e /tmp/.X$d-lock ] || { echo $d; break; }; done)
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display and writes its number once it takes connections; it never
+    # resets between the benchmark's windows.
+    numfile=$(mktemp)
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
     xvfb=$!
-    trap 'kill $xvfb 2>/dev/null' EXIT
-    sleep 1
+    trap 'kill $xvfb 2>/dev/null; rm -f "$numfile"' EXIT
+    n=""
+    for _ in $(seq 600); do
+        n=$(head -n 1 "$numfile")
+        [ -n "$n" ] && break
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -n "$n" ] || { echo "Xvfb did not start"; exit 1; }
     echo "### xcb under Xvfb"
     DISPLAY=":$n" QT_QPA_PLATFORM=xcb "$bench" "$@" turbo gaps startup
 fi

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <cstdio>
 
 #include "app/StartUp.h"
 #include "app/genhelp.h"
@@ -19,7 +21,24 @@ int RunSuite(int argc, char** argv, QObject* suite) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     app::SetUpApplication(app);
-    return QTest::qExec(suite, argc, argv);
+    if (qEnvironmentVariableIsEmpty("PAIRWICK_NO_SKIP")) return QTest::qExec(suite, argc, argv);
+    // Where every case must run (CI), a skipped case fails the suite: the report goes to the
+    // terminal as usual and to a file as well, which is read for skips afterwards.
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("report.txt"));
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
+    args << QStringLiteral("-o") << report + QStringLiteral(",txt") << QStringLiteral("-o")
+         << QStringLiteral("-,txt");
+    int result = QTest::qExec(suite, args);
+    const QList<QByteArray> lines = ReadFile(report).split('\n');
+    for (const QByteArray& line : lines) {
+        if (!line.startsWith("SKIP   : ")) continue;
+        std::fprintf(stderr, "FAIL: a case skipped where every case must run: %s\n",
+                     line.constData());
+        result = result == 0 ? 1 : result;
+    }
+    return result;
 }
 
 TempWorkDir::TempWorkDir() : previous_(QDir::currentPath()) {
@@ -84,7 +103,13 @@ Window::Window(bool show) {
     form->SetHelpWindow(help.get());
     if (show) {
         form->show();
-        if (!QTest::qWaitForWindowExposed(form.get())) qWarning("main window not exposed");
+        // A window that never shows cannot be tested: the case fails here, where it is
+        // plain why (QVERIFY cannot stop a constructor's caller, so the case's first check
+        // that needs the window fails after it too).
+        if (!QTest::qWaitForWindowExposed(form.get())) {
+            QTest::qFail("the main window was never exposed", __FILE__, __LINE__);
+            return;
+        }
         MakeActive(form.get());
     }
 }

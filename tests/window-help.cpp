@@ -296,6 +296,9 @@ private Q_SLOTS:
             QCOMPARE(h.RichEdit1->palette().color(QPalette::Base), kBackground);
             const QImage shot = h.RichEdit1->viewport()->grab().toImage();
             QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() / 2).rgb(), kBackground.rgb());
+            // The focus moves into the window as the platform activates it, which on a loaded
+            // machine comes a while after it shows.
+            QTRY_COMPARE(QApplication::activeWindow(), w.help.get());
             QCOMPARE(QApplication::focusWidget(), h.RichEdit1);
         });
         QVERIFY(ran);

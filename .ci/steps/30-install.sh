@@ -14,7 +14,13 @@ fi
 cmake --build "$build"
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# Tidying up keeps the step's status: it cannot fail a step that passed, nor hide a failure.
+tidy() {
+    status=$?
+    rm -rf "$work" || true
+    exit "$status"
+}
+trap tidy EXIT
 prefix="$work/prefix"
 
 fail() {

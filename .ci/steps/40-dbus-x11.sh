@@ -10,14 +10,21 @@ cd "$(dirname "$0")/../.."
 ./scripts/install-deps
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+# Another apt on the machine holds the package lock for a while: wait for it, do not fail.
+apt() { DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 installed() { dpkg-query -W -f='${Status}' dbus-x11 2>/dev/null | grep -q "install ok installed"; }
+# The removal afterwards is tidying up: it neither fails a run whose checks passed nor hides a
+# failure (the step's own status is kept).
+remove_again() {
+    status=$?
+    set +e
+    apt remove -y -qq dbus-x11 >/dev/null || echo "40-dbus-x11: warning: dbus-x11 could not be removed again" >&2
+    exit "$status"
+}
 if ! installed; then
-    install_it() {
-        DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
-            dbus-x11 >/dev/null
-    }
-    install_it || { $SUDO apt-get update -qq && install_it; }
-    trap '$SUDO apt-get remove -y -qq dbus-x11 >/dev/null' EXIT
+    install_it() { apt install -y -qq --no-install-recommends dbus-x11 >/dev/null; }
+    install_it || { apt update -qq && install_it; }
+    trap remove_again EXIT
 fi
 command -v dbus-launch >/dev/null || { echo "40-dbus-x11: no dbus-launch after installing" >&2; exit 1; }
 

@@ -7,8 +7,8 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 e2e_skip_unless dbus-run-session
-[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is not installed"; exit 0; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 0; }
+[ -x /usr/libexec/at-spi-bus-launcher ] || e2e_skip "at-spi2-core is not installed"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || e2e_skip "python3-pyatspi is not installed"
 e2e_init "$1"
 printf '03 11 17 25 38 44\r\n' >"$E2E_WORK/lottnum.txt"
 # The AT-SPI bus launcher needs the system's settings schemas, which the hermetic set-up hides

@@ -11,8 +11,7 @@ e2e_init "${1:?usage: e2e-caption.sh path/to/pairwick}"
 e2e_skip_unless xprop
 : >"$E2E_WORK/lottnum.txt"
 e2e_start
-main=$(e2e_wait_window Pairwick) || e2e_fail "the main window did not appear"
-sleep 0.3
+main=$(e2e_wait_ready Pairwick) || e2e_fail "the main window did not appear"
 
 # title PROPERTY: the property's value as xprop prints it (a text in quotes, nothing at all
 # for an empty one), or "(none)" when the window has no such property.
@@ -25,13 +24,11 @@ title() {
     esac
 }
 # expect_title TEXT: waits up to 3 s until both properties read TEXT.
+titles_are() { [ "$(title _NET_WM_NAME)" = "$1" ] && [ "$(title WM_NAME)" = "$1" ]; }
 expect_title() {
     want=""
     [ -n "$1" ] && want="\"$1\""
-    for _ in $(seq 60); do
-        [ "$(title _NET_WM_NAME)" = "$want" ] && [ "$(title WM_NAME)" = "$want" ] && return 0
-        sleep 0.05
-    done
+    wait_until 3 titles_are "$want" && return 0
     e2e_fail "caption: _NET_WM_NAME $(title _NET_WM_NAME), WM_NAME $(title WM_NAME); wanted $want"
 }
 
@@ -39,22 +36,22 @@ expect_title "Pairwick"
 echo "start-up: _NET_WM_NAME $(title _NET_WM_NAME), WM_NAME $(title WM_NAME)"
 
 # Weekly (its button at 686, 344, 89 × 129) with no league size chosen: the caption is empty.
-e2e_click "$main" 730 408
+e2e_click "$main" $WEEKLY_AT
 expect_title ""
 echo "fixtures page, no league: _NET_WM_NAME '$(title _NET_WM_NAME)', WM_NAME '$(title WM_NAME)'"
 
 # The league-size list has the focus; Down chooses "08".
-xdotool key --window "$main" Down
+e2e_key "$main" Down
 expect_title "Fixtures Generator-Eight Teams"
 echo "eight teams: _NET_WM_NAME $(title _NET_WM_NAME)"
 
 # Close (136, 288, 193 × 42 on the page, which lies 9 pixels down): "Pairwick" again; Weekly
 # once more names the league.
-e2e_click "$main" 232 318
+e2e_click "$main" $FIX_CLOSE_AT
 expect_title "Pairwick"
-e2e_click "$main" 730 408
+e2e_click "$main" $WEEKLY_AT
 expect_title "Fixtures Generator-Eight Teams"
 
-xdotool key --window "$main" Escape 2>/dev/null
+e2e_key "$main" Escape 2>/dev/null
 e2e_wait_exit 10
 echo "PASS: e2e-caption"

@@ -61,6 +61,6 @@ for n in $(seq 190 230); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
 DISPLAY_TO=":$n" run gone
 check gone 1 "" "pairwick: cannot open the display \":$n\""
 # Nothing of the program is left behind, and no file was written where it started.
-[ -z "$(ls -A "$work" | grep -v -e '\.out$' -e '\.err$' -e '\.status$')" ] ||
+[ -z "$(find "$work" -mindepth 1 -maxdepth 1 ! -name '*.out' ! -name '*.err' ! -name '*.status')" ] ||
     fail "files were written: $(ls -A "$work")"
 echo "ok: without a display: one line, status 1, for no arguments, other arguments and a dead display"

@@ -103,7 +103,7 @@ round() { # DIR SEED LIMIT_US
         local fd target
         for fd in /proc/"$PID"/fd/*; do
             target=$(readlink "$fd" 2>/dev/null) || continue
-            case "$target" in "$dir"/\#* | "$dir"/.lottnum.txt.*) during=write ;; esac
+            case "$target" in "$dir"/\#* | "$dir"/.lottnum.txt.*) during="write" ;; esac
         done
         kill -KILL "$PID" 2>/dev/null
     fi
@@ -189,23 +189,17 @@ full_disk() {
     local tiny="$WORK/tiny" n xvfb="" win box status
     mkdir "$tiny"
     if ! mount -t tmpfs -o size=256k tmpfs "$tiny" 2>/dev/null; then
-        echo "SKIP: full disk: cannot mount a tmpfs here"
+        skipped="full disk: cannot mount a tmpfs here"
         return 0
     fi
     command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
         umount "$tiny"
-        echo "SKIP: full disk: Xvfb or xdotool is not installed"
+        skipped="full disk: Xvfb or xdotool is not installed"
         return 0
     }
-    for n in $(seq 191 240); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb=$!
-        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-        kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ] && break
-        xvfb=""
-    done
-    [ -n "$xvfb" ] || { umount "$tiny"; echo "SKIP: full disk: no free X display"; return 0; }
+    e2e_xvfb "$WORK/display" || { umount "$tiny"; echo "FAIL: full disk: the X server did not start"; return 1; }
+    xvfb=$E2E_XVFB_PID
+    n=${E2E_DISPLAY#:}
 
     printf 'Pairwick help\r\n' >"$tiny/help.txt"
     make_versions "$WORK" 8000 99 # 144 kB old, 152 kB new: both do not fit in 256 kB
@@ -214,7 +208,9 @@ full_disk() {
     (cd "$tiny" && DISPLAY=":$n" QT_QPA_PLATFORM=xcb exec env --default-signal=TERM,HUP,INT \
         "$PROGRAM" >/dev/null 2>&1) &
     PID=$!
-    win=$(DISPLAY=":$n" e2e_wait_window Pairwick 30) || result="the main window did not appear"
+    # The waits of lib.sh give up when this program ends.
+    E2E_APP_PID=$PID
+    win=$(DISPLAY=":$n" e2e_wait_ready Pairwick 30) || result="the main window did not appear"
     if [ "$result" = ok ]; then
         kill -TERM "$PID"
         box=$(DISPLAY=":$n" e2e_wait_window '         Generator' 30) || box=""
@@ -222,13 +218,14 @@ full_disk() {
             result="no error box for the failed write"
         else
             cmp -s "$tiny/lottnum.txt" "$WORK/old.txt" || result="the old history changed"
-            DISPLAY=":$n" xdotool key --window "$box" Return 2>/dev/null
+            DISPLAY=":$n" e2e_key "$box" Return
             for _ in $(seq 300); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
         fi
     fi
     kill -KILL "$PID" 2>/dev/null
     wait "$PID"
     status=$?
+    E2E_APP_PID=""
     [ "$result" = ok ] && [ "$status" != 0 ] && result="exit status $status after the error box"
     [ "$result" = ok ] && ! cmp -s "$tiny/lottnum.txt" "$WORK/old.txt" && result="the old history is not whole"
     [ "$result" = ok ] && [ "$(ls -A "$tiny" | sort | tr '\n' ' ')" != "help.txt lottnum.txt " ] &&
@@ -253,4 +250,6 @@ if [ "$during" -eq 0 ]; then
     echo "FAIL: no kill landed during a write; the test did not exercise the write path"
     exit 1
 fi
+# A case that could not run makes the whole suite a skip, not a pass.
+[ -z "${skipped:-}" ] || e2e_skip "${skipped} (every other case passed)"
 echo "PASS: the history was always a complete version"

@@ -8,13 +8,6 @@ set -u
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-# Design places (client coordinates) of the controls the user works.
-R4_AT="560 465"
-LOTTERY_AT="390 537"
-GENERATE_AT="385 312"
-CLEAR_AT="385 344"
-SAVE_AT="385 376"
-PRINT_AT="385 408"
 
 STANDIN="$E2E_WORK/bin"
 mkdir -p "$STANDIN"
@@ -50,16 +43,15 @@ check_matches() {
 }
 
 e2e_start
-win=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
-sleep 0.3
+win=$(e2e_wait_ready "Pairwick") || e2e_fail "the main window did not appear"
 click "$R4_AT"
 
 for round in 1 2 3; do
     click "$GENERATE_AT"
     wait_until 30 title_is "2 Matches created" || e2e_fail "round $round: the draw did not finish"
     click "$SAVE_AT"
+    # The file is written whole under another name and then renamed: once there, it is complete.
     wait_until 10 test -f "$E2E_WORK/Matches.txt" || e2e_fail "round $round: nothing saved"
-    sleep 0.3
     numbers=$(check_matches) || exit 1
     echo "round $round: drawn$numbers"
 
@@ -80,17 +72,18 @@ click "$LOTTERY_AT"
 wait_until 10 title_is "Lottery Numbers" || e2e_fail "choosing Lottery did not set the caption"
 click "$GENERATE_AT"
 saved() { [ -s "$E2E_WORK/lottnum.txt" ]; }
-i=0
-until saved; do
-    [ "$i" -ge 120 ] && e2e_fail "the lottery draw was never saved"
-    sleep 0.5
-    click "$SAVE_AT"
-    i=$((i + 1))
-done
-sleep 0.5
-click "$SAVE_AT"  # Save is off after a lottery save: the draw goes in once
-sleep 0.5
+# Save is off until the draw has ended: it is pressed every half second until the line is in.
+save_tried() { click "$SAVE_AT"; sleep 0.5; saved; }
+wait_until 60 save_tried || e2e_fail "the lottery draw was never saved"
 h="$E2E_WORK/lottnum.txt"
+cp "$h" "$E2E_WORK/saved"
+# Save is off after a lottery save: the draw goes in once. Print File, pressed after it, opens
+# the history: once the editor has been asked for it, the second Save is past.
+click "$SAVE_AT"
+before=$(opened_count)
+click "$PRINT_AT"
+wait_until 10 opened_more || e2e_fail "no editor started for the history"
+cmp -s "$E2E_WORK/saved" "$h" || e2e_fail "a second Save or Print File changed the history: $(od -c "$h")"
 [ "$(wc -c <"$h")" = 19 ] || e2e_fail "the history is not one 17-character line: $(od -c "$h")"
 line=$(head -c 17 "$h")
 [[ $line =~ ^([0-9]{2} ){5}[0-9]{2}$ ]] || e2e_fail "not a lottery line: '$line'"
@@ -104,16 +97,12 @@ done
 cp "$h" "$E2E_WORK/expected"
 echo "ok: lottery draw saved as '$line'"
 
-# Print File in lottery mode writes the history and opens it.
-before=$(opened_count)
-click "$PRINT_AT"
-wait_until 10 opened_more || e2e_fail "no editor started for the history"
+# Print File in lottery mode wrote the history and opened it.
 [ "$(tail -n 1 "$E2E_WORK/opened.log")" = "[$E2E_WORK/lottnum.txt]" ] ||
     e2e_fail "the editor was asked for $(tail -n 1 "$E2E_WORK/opened.log")"
-cmp -s "$E2E_WORK/expected" "$h" || e2e_fail "Print File changed the history: $(od -c "$h")"
 echo "ok: Print File opened the history"
 
-xdotool key --window "$win" Escape
+e2e_key "$win" Escape
 e2e_wait_exit
 cmp -s "$E2E_WORK/expected" "$h" || e2e_fail "the history changed at shutdown: $(od -c "$h")"
 grep -q "stand-in xdg-open" "$E2E_WORK/program.log" &&

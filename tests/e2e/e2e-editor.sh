@@ -35,17 +35,19 @@ start_in_club() {
     (cd "$club" && PATH="$bin" QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM" \
         >"$E2E_WORK/program.log" 2>&1) &
     E2E_APP_PID=$!
-    WIN=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
-    sleep 0.3
+    WIN=$(e2e_wait_ready "Pairwick") || e2e_fail "the main window did not appear"
 }
 
-# wait_calls N: waits until calls.log holds N lines.
-wait_calls() {
-    for _ in $(seq 100); do
-        [ "$(wc -l <"$E2E_WORK/calls.log")" -ge "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
+# wait_calls N: waits up to 10 s until calls.log holds N lines.
+calls_at_least() { [ "$(wc -l <"$E2E_WORK/calls.log")" -ge "$1" ]; }
+wait_calls() { wait_until 10 calls_at_least "$1"; }
+
+# weekly: opens the fixtures page (alt+w) and waits until it is up: its caption is empty, and
+# the window's name is no longer "Pairwick".
+page_open() { [ "$(xdotool getwindowname "$WIN" 2>/dev/null)" != Pairwick ]; }
+weekly() {
+    e2e_key "$WIN" alt+w
+    wait_until 10 page_open || e2e_fail "alt+w did not open the fixtures page"
 }
 
 no_box() {
@@ -58,7 +60,7 @@ no_box() {
 stand_in xdg-open 3
 stand_in gio 0
 start_in_club
-xdotool key --window "$WIN" alt+p
+e2e_key "$WIN" alt+p
 wait_calls 2 || e2e_fail "Print File did not try xdg-open and then gio: $(cat "$E2E_WORK/calls.log")"
 expected="xdg-open [$club/matches.txt]
 gio [open] [$club/matches.txt]"
@@ -67,40 +69,40 @@ gio [open] [$club/matches.txt]"
 echo "ok: Print File: xdg-open failed with 3, gio opened $club/matches.txt"
 
 : >"$E2E_WORK/calls.log"
-xdotool key --window "$WIN" alt+w
-sleep 0.5
-xdotool key --window "$WIN" alt+i
+weekly
+e2e_key "$WIN" alt+i
 wait_calls 2 || e2e_fail "Print did not try xdg-open and then gio: $(cat "$E2E_WORK/calls.log")"
 [ -f "$club/Fixtures.txt" ] || e2e_fail "Print wrote no Fixtures.txt"
 expected="xdg-open [$club/Fixtures.txt]
 gio [open] [$club/Fixtures.txt]"
 [ "$(cat "$E2E_WORK/calls.log")" = "$expected" ] ||
     e2e_fail "Print called: $(cat "$E2E_WORK/calls.log")"
-sleep 0.5
-[ "$(wc -l <"$E2E_WORK/calls.log")" = 2 ] || e2e_fail "an opener ran after gio had opened the file"
 no_box "a box appeared"
-xdotool key --window "$WIN" Escape 2>/dev/null
+e2e_key "$WIN" Escape 2>/dev/null
 e2e_wait_exit
+# The program has ended: no opener can follow any more.
+[ "$(wc -l <"$E2E_WORK/calls.log")" = 2 ] || e2e_fail "an opener ran after gio had opened the file"
 echo "ok: the fixtures page's Print: gio opened Fixtures.txt, nothing after it"
 
 # --- every opener fails ---------------------------------------------------------------------
 stand_in gio 2
 rm -f "$club/Fixtures.txt"
 start_in_club
-xdotool key --window "$WIN" alt+p
+e2e_key "$WIN" alt+p
 wait_calls 2 || e2e_fail "Print File did not try both openers: $(cat "$E2E_WORK/calls.log")"
 sleep 1
 no_box "a box appeared when no opener could open the file"
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended"
 # It goes on: the fixtures page opens and prints.
-xdotool key --window "$WIN" alt+w
-sleep 0.5
-xdotool key --window "$WIN" alt+i
-for _ in $(seq 50); do [ -f "$club/Fixtures.txt" ] && break; sleep 0.1; done
-[ -f "$club/Fixtures.txt" ] || e2e_fail "after the failed openers the fixtures page did not print"
+weekly
+e2e_key "$WIN" alt+i
+wait_until 5 test -f "$club/Fixtures.txt" ||
+    e2e_fail "after the failed openers the fixtures page did not print"
+# Both openers of the print have been tried and have failed: a box for them would be up.
+wait_calls 4 || e2e_fail "Print did not try both openers: $(cat "$E2E_WORK/calls.log")"
 sleep 1
 no_box "a box appeared when no opener could open Fixtures.txt"
-xdotool key --window "$WIN" Escape 2>/dev/null
+e2e_key "$WIN" Escape 2>/dev/null
 e2e_wait_exit
 grep -q "stand-in complaint" "$E2E_WORK/program.log" &&
     e2e_fail "the openers' complaints reached the program's output: $(cat "$E2E_WORK/program.log")"

@@ -10,8 +10,7 @@ set -u
 e2e_init "${1:?usage: e2e-hint.sh path/to/pairwick}"
 : >"$E2E_WORK/lottnum.txt"
 e2e_start
-main=$(e2e_wait_window Pairwick) || e2e_fail "the main window did not appear"
-sleep 0.5
+main=$(e2e_wait_ready Pairwick) || e2e_fail "the main window did not appear"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -43,12 +42,12 @@ wait_hints() {
 # once in three tries, and never take longer than a second.
 best=""
 for try in 1 2 3; do
-    xdotool mousemove --window "$main" 20 30
+    xdotool mousemove --window "$main" $SLOT1_AT
     wait_hints 3000 0 >/dev/null || e2e_fail "a hint stayed up away from Generate"
     sleep 0.3
     [ "$(hints_up)" -eq 0 ] || e2e_fail "a number slot showed a hint"
     moved=$(now_ms)
-    xdotool mousemove --window "$main" 385 312
+    xdotool mousemove --window "$main" $GENERATE_AT
     shown=$(wait_hints 1000 1) || e2e_fail "no hint within 1 s of resting on Generate"
     shown=$(($(now_ms) - moved))
     echo "try $try: hint up after ${shown} ms"
@@ -69,7 +68,7 @@ fi
 # came to rest before the hint appeared, so from then on it must be 2500 ms at the least.
 sleep 1.8
 [ "$(hints_up)" -eq 1 ] || e2e_fail "the hint went down before 2 s"
-gone=$(wait_hints 1500 0) || e2e_fail "the hint was still up 3.5 s after it appeared"
+wait_hints 1500 0 >/dev/null || e2e_fail "the hint was still up 3.5 s after it appeared"
 up_for=$(($(now_ms) - moved))
 echo "hint down ${up_for} ms after the pointer came to rest (up after ${shown} ms)"
 [ "$up_for" -ge 2500 ] || e2e_fail "the hint went down ${up_for} ms after the pointer came to rest"
@@ -78,6 +77,6 @@ echo "hint down ${up_for} ms after the pointer came to rest (up after ${shown} m
 sleep 0.5
 [ "$(hints_up)" -eq 0 ] || e2e_fail "a hint came back without the pointer moving"
 
-xdotool key --window "$main" Escape 2>/dev/null
+e2e_key "$main" Escape 2>/dev/null
 e2e_wait_exit 10
 echo "PASS: e2e-hint"

@@ -58,6 +58,9 @@ menu_start() {
     E2E_APP_PID=$!
 }
 
+# no_box MESSAGE: no error box is up. Called once the main window holds the focus; the boxes
+# of start-up come before that, but one that came later would come within the half second
+# (there is no sign from outside that start-up is over).
 no_box() {
     sleep 0.5
     xdotool search --onlyvisible --name "^         Generator\$" >/dev/null 2>&1 &&
@@ -65,31 +68,32 @@ no_box() {
     return 0
 }
 
+# open_help WINDOW: presses Help in the main window; prints the help window's id once it holds
+# the focus. close_help HELP: Escape in it, and waits until it has gone.
+open_help() {
+    e2e_key "$1" alt+h
+    e2e_wait_ready "            " 30 || e2e_fail "the help window did not appear"
+}
+help_shown() { xdotool search --onlyvisible --name "^            \$" 2>/dev/null | grep -qx "$1"; }
+close_help() {
+    e2e_key "$1" Escape
+    wait_until 10 eval '! help_shown "$1"' || e2e_fail "Escape did not close the help window"
+}
+
 # help_html WINDOW: opens the help window, copies all of its text, closes it; prints the
-# clipboard's rich text. A window just shown on a loaded machine may miss the first keys, so
-# the copy is tried again until the clipboard holds rich text.
+# clipboard's rich text.
+clipboard_html() {
+    html=$(xclip -selection clipboard -o -t text/html 2>/dev/null) && [ -n "$html" ]
+}
 help_html() {
     local html="" help
-    xdotool key --window "$1" alt+h
-    help=$(e2e_wait_window "            ") || e2e_fail "the help window did not appear"
-    for _ in $(seq 10); do
-        sleep 0.3
-        # A click in the text first: after an error box the text takes keys only once clicked.
-        xdotool mousemove --window "$help" 300 300 click 1
-        sleep 0.2
-        xdotool key --window "$help" ctrl+a ctrl+c
-        for _ in $(seq 10); do
-            sleep 0.1
-            html=$(xclip -selection clipboard -o -t text/html 2>/dev/null) && [ -n "$html" ] &&
-                break 2
-        done
-    done
-    [ -n "$html" ] ||
+    help=$(open_help "$1") || exit 1
+    # A click in the text first: after an error box the text takes keys only once clicked.
+    xdotool mousemove --window "$help" $HELP_TEXT_AT click 1
+    e2e_key "$help" ctrl+a ctrl+c
+    wait_until 10 clipboard_html ||
         echo "clipboard targets: $(xclip -selection clipboard -o -t TARGETS 2>&1 | tr '\n' ' ')" >&2
-    # Escape as the keyboard gives it (a key sent to the help window alone also reaches the
-    # main window once the help has gone, and ends the program).
-    xdotool key Escape
-    sleep 0.3
+    close_help "$help"
     printf '%s\n' "$html"
 }
 
@@ -101,7 +105,7 @@ mkdir -p "$home/.config"
 printf 'XDG_DOCUMENTS_DIR="$HOME/Mes Documents"\n' >"$home/.config/user-dirs.dirs"
 folder="$home/Mes Documents/Pairwick"
 menu_start "$home"
-WIN=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
+WIN=$(e2e_wait_ready "Pairwick") || e2e_fail "the main window did not appear"
 no_box "a box appeared on the first start from the menu"
 [ -d "$folder" ] || e2e_fail "the menu start made no folder $folder"
 echo "ok: first start from the menu: $folder made, no box"
@@ -119,10 +123,9 @@ grep -q "text-decoration: underline[^>]*>overwritten" <<<"$html" ||
 echo "ok: the help window shows the shipped help, formatted"
 
 record_start "$E2E_WORK/installed.wav"
-draw 436
+draw $R8_AT
 sleep 0.8
-xdotool key --window "$WIN" alt+s
-sleep 0.6
+save_and_listen "$folder/Matches.txt" 0.6
 record_stop
 intro=$(intro_band "$E2E_WORK/installed.wav")
 zump=$(zump_band "$E2E_WORK/installed.wav")
@@ -145,7 +148,7 @@ awk -v i="$last_intro" -v z="$zump_start" -v c="$camera_start" -v l="$zump_lengt
     e2e_fail "the cues were not heard in order: intro loop, zump, camera"
 echo "ok: the shipped cues: $(wc -l <<<"$intro") intro strokes, a ${zump_length} s zump, the camera; no alert"
 
-xdotool key --window "$WIN" Escape 2>/dev/null
+e2e_key "$WIN" Escape 2>/dev/null
 e2e_wait_exit
 [ -s "$folder/Matches.txt" ] || e2e_fail "Save wrote no Matches.txt into $folder"
 [ "$(grep -c ' v ' "$folder/Matches.txt")" = 4 ] || e2e_fail "Matches.txt holds no 4 matches"
@@ -157,9 +160,9 @@ echo "ok: Matches.txt and lottnum.txt in the Pairwick folder, nothing loose in t
 # A second menu start finds the folder and its history as left.
 printf '01 02 03 04 05 06\r\n' >"$folder/lottnum.txt"
 menu_start "$home"
-WIN=$(e2e_wait_window "Pairwick") || e2e_fail "the second menu start showed no window"
+WIN=$(e2e_wait_ready "Pairwick") || e2e_fail "the second menu start showed no window"
 no_box "a box appeared on the second start"
-xdotool key --window "$WIN" Escape 2>/dev/null
+e2e_key "$WIN" Escape 2>/dev/null
 e2e_wait_exit
 [ "$(cat "$folder/lottnum.txt")" = $'01 02 03 04 05 06\r' ] || e2e_fail "the history changed"
 echo "ok: the second menu start uses the same folder"
@@ -179,9 +182,9 @@ for run in "$home2|$home2/Docs/Pairwick" "$home3|$home3/Pairwick" \
     "$home4|$E2E_WORK/shared docs/Pairwick"; do
     IFS='|' read -r h f <<<"$run"
     menu_start "$h"
-    WIN=$(e2e_wait_window "Pairwick") || e2e_fail "no window for the start in $h"
+    WIN=$(e2e_wait_ready "Pairwick") || e2e_fail "no window for the start in $h"
     no_box "a box appeared for the start in $h"
-    xdotool key --window "$WIN" Escape 2>/dev/null
+    e2e_key "$WIN" Escape 2>/dev/null
     e2e_wait_exit
     [ -f "$f/lottnum.txt" ] || e2e_fail "the start in $h did not use $f"
     echo "ok: menu start with home '$h' ran in $f"
@@ -194,37 +197,34 @@ mkdir -p "$empty"
 E2E_APP_PID=$!
 # The history's open error, then help.txt's: each box is answered until it has gone.
 for n in 1 2; do
-    box=$(e2e_wait_window "         Generator") || e2e_fail "open error $n did not appear"
-    for _ in $(seq 20); do
-        xdotool key --window "$box" Return 2>/dev/null
-        sleep 0.25
-        xdotool search --onlyvisible --name "^         Generator\$" 2>/dev/null | grep -qx "$box" ||
-            continue 2
-    done
-    e2e_fail "open error $n could not be answered"
+    box=$(e2e_wait_ready "         Generator") || e2e_fail "open error $n did not appear"
+    e2e_key "$box" Return
+    box_shown() { xdotool search --onlyvisible --name "^         Generator\$" 2>/dev/null | grep -qx "$box"; }
+    wait_until 10 eval '! box_shown' || e2e_fail "open error $n could not be answered"
 done
-WIN=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
+WIN=$(e2e_wait_ready "Pairwick") || e2e_fail "the main window did not appear"
 no_box "a third box appeared"
 # The built-in text is plain, black on the help window's gold: none of the shipped help's dark
 # red title or navy headings, but plenty of text.
-xdotool key --window "$WIN" alt+h
-help=$(e2e_wait_window "            ") || e2e_fail "the help window did not appear"
-sleep 0.5
-import -window "$help" "$E2E_WORK/help-by-hand.png"
-xdotool key Escape
-sleep 0.3
-colours=$(convert "$E2E_WORK/help-by-hand.png" -format %c histogram:info:-)
+help=$(open_help "$WIN") || exit 1
 count() { awk -v c="$1" 'index($0, c) { n += $1 } END { print n + 0 }' <<<"$colours"; }
+# The window may take the focus before it is painted: it is looked at until its gold is there.
+painted() {
+    import -window "$help" "$E2E_WORK/help-by-hand.png" &&
+        colours=$(convert "$E2E_WORK/help-by-hand.png" -format %c histogram:info:-) &&
+        [ "$(count '#DFC65D')" -gt 100000 ]
+}
+wait_until 10 painted
+close_help "$help"
 [ "$(count '#800000')" = 0 ] && [ "$(count '#000080')" = 0 ] ||
     e2e_fail "the help window shows the shipped help's colours"
 [ "$(count '#DFC65D')" -gt 100000 ] && [ "$(count '#000000')" -gt 2000 ] ||
     e2e_fail "the help window shows no text on its gold"
 echo "ok: by hand: two open errors, the built-in help"
 record_start "$E2E_WORK/by-hand.wav"
-draw 436
+draw $R8_AT
 sleep 0.8
-xdotool key --window "$WIN" alt+s
-sleep 0.6
+save_and_listen "$empty/Matches.txt" 0.6
 record_stop
 for band in intro zump camera; do
     heard=$(heard_in "$band" "$E2E_WORK/by-hand.wav")
@@ -235,6 +235,6 @@ echo "alert:"
 show "$alert"
 [ "$(wc -l <<<"$alert")" -ge 3 ] && [ -n "$alert" ] ||
     e2e_fail "the intro, the end of the draw and Save did not each give the alert"
-xdotool key --window "$WIN" Escape 2>/dev/null
+e2e_key "$WIN" Escape 2>/dev/null
 e2e_wait_exit
 echo "ok: by hand: every cue is the alert ($(wc -l <<<"$alert") times)"

@@ -11,9 +11,6 @@ set -u
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-LOTTERY_AT="390 537"
-GENERATE_AT="385 312"
-SAVE_AT="385 376"
 LOCK="$E2E_WORK/.pairwick.lock"
 BOX_TITLE='         Generator'
 
@@ -29,7 +26,7 @@ cp "$E2E_WORK/lottnum.txt" "$E2E_WORK/before"
 
 # 1. The first program holds the folder.
 e2e_start
-win=$(e2e_wait_window "Pairwick") || e2e_fail "the first program's window did not appear"
+win=$(e2e_wait_ready "Pairwick") || e2e_fail "the first program's window did not appear"
 [ -f "$LOCK" ] || e2e_fail "the first program holds no lock in its folder"
 
 # 2. A second start in the same folder: the error box, no main window, no file touched.
@@ -39,7 +36,7 @@ second=$pid
 box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "the second start showed no error box"
 [ "$(xdotool search --onlyvisible --name '^Pairwick$' | wc -l)" = 1 ] ||
     e2e_fail "the second start opened a main window"
-xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
+e2e_key "$box" Return 2>/dev/null
 wait_until 20 gone "$second" || e2e_fail "the second program did not end after the box"
 wait "$second"
 status=$?
@@ -67,20 +64,15 @@ rm -rf "$other"
 echo "ok: a program in another folder ran beside it and let its lock go on SIGTERM"
 
 # 4. The first program, not disturbed, saves a lottery draw and ends by Escape.
-sleep 0.3
 e2e_click "$win" $LOTTERY_AT
 wait_until 10 title_is "Lottery Numbers" || e2e_fail "choosing Lottery did not set the caption"
 e2e_click "$win" $GENERATE_AT
 saved() { [ "$(wc -c <"$E2E_WORK/lottnum.txt")" = 38 ]; }
-i=0
-until saved; do
-    [ "$i" -ge 120 ] && e2e_fail "the lottery draw was never saved"
-    sleep 0.5
-    e2e_click "$win" $SAVE_AT
-    i=$((i + 1))
-done
+# Save is off until the draw has ended: it is pressed every half second until the line is in.
+save_tried() { e2e_click "$win" $SAVE_AT; sleep 0.5; saved; }
+wait_until 60 save_tried || e2e_fail "the lottery draw was never saved"
 cp "$E2E_WORK/lottnum.txt" "$E2E_WORK/expected"
-xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
+e2e_key "$win" Escape 2>/dev/null
 e2e_wait_exit
 cmp -s "$E2E_WORK/expected" "$E2E_WORK/lottnum.txt" || e2e_fail "the saved line did not survive"
 head -c 19 "$E2E_WORK/lottnum.txt" | cmp -s - "$E2E_WORK/before" || e2e_fail "the old line is gone"
@@ -89,7 +81,7 @@ echo "ok: the first program saved '$(tail -c 19 "$E2E_WORK/lottnum.txt" | head -
 
 # 5. A program killed outright leaves its lock; the next start takes it over.
 e2e_start
-win=$(e2e_wait_window "Pairwick") || e2e_fail "the window did not appear"
+win=$(e2e_wait_ready "Pairwick") || e2e_fail "the window did not appear"
 kill -KILL "$E2E_APP_PID"
 wait "$E2E_APP_PID" 2>/dev/null
 E2E_APP_PID=""
@@ -97,7 +89,7 @@ E2E_APP_PID=""
 dead=$(sed -n 1p "$LOCK")
 e2e_start
 # A sanitizer build on a busy machine may take long to start; say what stood in the way.
-win=$(e2e_wait_window "Pairwick" 60) || {
+win=$(e2e_wait_ready "Pairwick" 60) || {
     echo "lock: $(tr '\n' ' ' <"$LOCK" 2>/dev/null); holder $dead: $(ps -o stat=,comm= -p "$dead")" >&2
     echo "windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
     echo "program log:" >&2
@@ -106,17 +98,15 @@ win=$(e2e_wait_window "Pairwick" 60) || {
 }
 [ -z "$(xdotool search --onlyvisible --name "^${BOX_TITLE}\$" 2>/dev/null)" ] ||
     e2e_fail "a stale lock gave an error box"
-xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
+e2e_key "$win" Escape 2>/dev/null
 e2e_wait_exit
 [ ! -e "$LOCK" ] || e2e_fail "the program that took over left the lock behind"
 cmp -s "$E2E_WORK/expected" "$E2E_WORK/lottnum.txt" || e2e_fail "the history changed"
 echo "ok: a killed program's lock was taken over by the next start"
 # 6. The working folder deleted while the program runs: Save fails with the box; made again
 # under the same path, it takes the next Save, and shutdown writes the history there.
-R4_AT="560 465"
 e2e_start
-win=$(e2e_wait_window "Pairwick") || e2e_fail "the window did not appear"
-sleep 0.3
+win=$(e2e_wait_ready "Pairwick") || e2e_fail "the window did not appear"
 e2e_click "$win" $R4_AT
 e2e_click "$win" $GENERATE_AT
 wait_until 30 title_is "2 Matches created" || e2e_fail "the cup draw did not finish"
@@ -125,14 +115,14 @@ cp "$E2E_WORK/expected" "$kept"
 rm -rf "$E2E_WORK"
 e2e_click "$win" $SAVE_AT
 box=$(e2e_wait_window "$BOX_TITLE" 20) || e2e_fail "no error box while the folder was gone"
-xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
+e2e_key "$box" Return 2>/dev/null
 gone_box() { [ -z "$(xdotool search --onlyvisible --name "^${BOX_TITLE}\$" 2>/dev/null)" ]; }
 wait_until 10 gone_box || e2e_fail "the error box did not go"
 mkdir "$E2E_WORK"
 e2e_click "$win" $SAVE_AT
 wait_until 10 test -s "$E2E_WORK/Matches.txt" || e2e_fail "Save did not write into the folder made again"
 [ "$(tr -cd '\n' <"$E2E_WORK/Matches.txt" | wc -c)" = 2 ] || e2e_fail "Matches.txt is not two lines"
-xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
+e2e_key "$win" Escape 2>/dev/null
 e2e_wait_exit
 cmp -s "$kept" "$E2E_WORK/lottnum.txt" || e2e_fail "shutdown did not write the history into the folder made again"
 rm -f "$kept"

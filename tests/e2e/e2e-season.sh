@@ -23,7 +23,7 @@ export PATH="$E2E_WORK/bin:$PATH"
 FIXTURES="$E2E_WORK/Fixtures.txt"
 
 e2e_start
-win=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
+win=$(e2e_wait_ready "Pairwick") || e2e_fail "the main window did not appear"
 timeout 10 xdotool search --sync --onlyvisible --name "^Pairwick\$" >/dev/null ||
     e2e_fail "the main window is not visible"
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -36,56 +36,34 @@ click() {
     xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1
 }
 
-# caption_is TEXT [OTHER]: waits until the window caption reads TEXT (or OTHER).
-caption_is() {
-    for _ in $(seq 100); do
-        caption=$(xdotool getwindowname "$win" 2>/dev/null)
-        [ "$caption" = "$1" ] || [ "$caption" = "${2-$1}" ] && return 0
-        sleep 0.1
-    done
-    return 1
+# caption_is TEXT [OTHER]: waits up to 10 s until the window caption reads TEXT (or OTHER).
+caption_reads() {
+    caption=$(xdotool getwindowname "$win" 2>/dev/null)
+    [ "$caption" = "$1" ] || [ "$caption" = "${2-$1}" ]
 }
+caption_is() { wait_until 10 caption_reads "$@"; }
 
-# printed LINES: waits until Fixtures.txt holds LINES lines.
-printed() {
-    for _ in $(seq 100); do
-        [ -f "$FIXTURES" ] && [ "$(tr -cd '\n' <"$FIXTURES" | wc -c)" -eq "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# The fixtures page's buttons lie in one column (the page starts 9 pixels down the window).
-BUTTON_X=232
-GENERATE_Y=38
-WEEKONE_Y=84
-NEXTWEEK_Y=178
-PRINT_Y=225
-WEEKS_X=228
-WEEKS_Y=414
+# printed LINES: waits up to 10 s until Fixtures.txt holds LINES lines.
+holds_lines() { [ -f "$FIXTURES" ] && [ "$(tr -cd '\n' <"$FIXTURES" | wc -c)" -eq "$1" ]; }
+printed() { wait_until 10 holds_lines "$1"; }
 
 # Weekly: the page opens with an empty caption and the focus on the league-size list.
-click 730 408
+click $WEEKLY_AT
 # X gives a window with an empty caption the program's name instead.
 caption_is "" "$(basename "$E2E_PROGRAM")" || e2e_fail "Weekly did not open the fixtures page (caption: $(xdotool getwindowname "$win"))"
 # "16" is the fifth item: five steps down the list from no selection.
-xdotool key --delay 50 Down Down Down Down Down
+e2e_key "$win" Down Down Down Down Down
 caption_is "Fixtures Generator-Sixteen Teams" ||
     e2e_fail "choosing 16 teams gave the caption '$(xdotool getwindowname "$win")'"
 
-# windows_shown N: waits until the program shows N windows (the main one, and a list's
-# drop-down while it is open).
-windows_shown() {
-    for _ in $(seq 100); do
-        [ "$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | wc -l)" -eq "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# windows_shown N: waits up to 10 s until the program shows N windows (the main one, and a
+# list's drop-down while it is open).
+shows_windows() { [ "$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | wc -l)" -eq "$1" ]; }
+windows_shown() { wait_until 10 shows_windows "$1"; }
 
 # pick_week N: opens the week list, goes to its first item and N − 1 items down, takes it.
 pick_week() {
-    click "$WEEKS_X" "$WEEKS_Y"
+    click $FIX_WEEKS_AT
     windows_shown 2 || e2e_fail "the week list did not open"
     # Let the drop-down take the keyboard before typing into it.
     sleep 0.3
@@ -102,16 +80,16 @@ last_heading() {
 HEADINGS=(One Two Three Four Five Six Seven Eight Nine Ten Eleven Twelve Thirteen Fourteen Fifteen)
 
 pick_week 1
-click "$BUTTON_X" "$GENERATE_Y"
-click "$BUTTON_X" "$WEEKONE_Y"
-click "$BUTTON_X" "$PRINT_Y"
+click $FIX_GENERATE_AT
+click $FIX_WEEKONE_AT
+click $FIX_PRINT_AT
 printed 10 || e2e_fail "week one was not printed: $(cat "$FIXTURES" 2>/dev/null | tr '\r\n' '|~')"
 echo "ok: week one generated, listed and printed"
 
 for week in $(seq 2 15); do
     pick_week "$week"
-    click "$BUTTON_X" "$NEXTWEEK_Y"
-    click "$BUTTON_X" "$PRINT_Y"
+    click $FIX_NEXTWEEK_AT
+    click $FIX_PRINT_AT
     printed $((10 + 9 * (week - 1))) ||
         e2e_fail "week $week was not printed ($(tr -cd '\n' <"$FIXTURES" | wc -c) lines)"
     [ "$(last_heading)" = "Week ${HEADINGS[week - 1]}" ] ||
@@ -148,10 +126,8 @@ matches=$(grep -c ' v ' "$E2E_WORK/season")
 echo "ok: Fixtures.txt holds 15 week blocks, 120 distinct pairings, CR LF lines ($bytes bytes)"
 
 # Every Print started the editor on the one file (the stand-in runs detached: wait for it).
-for _ in $(seq 50); do
-    [ "$(wc -l <"$E2E_WORK/opened.log" 2>/dev/null || echo 0)" -ge 15 ] && break
-    sleep 0.1
-done
+opened_all() { [ "$(wc -l <"$E2E_WORK/opened.log" 2>/dev/null || echo 0)" -ge 15 ]; }
+wait_until 5 opened_all
 [ "$(wc -l <"$E2E_WORK/opened.log")" -eq 15 ] ||
     e2e_fail "the editor was started $(wc -l <"$E2E_WORK/opened.log") times, not 15"
 while read -r opened; do
@@ -160,5 +136,5 @@ while read -r opened; do
 done <"$E2E_WORK/opened.log"
 echo "ok: the editor was started on Fixtures.txt after every Print"
 
-xdotool key Escape
+e2e_key "$win" Escape
 e2e_wait_exit

@@ -48,8 +48,8 @@ start() {
 
 # wait_ready SIGNAL...: until the program catches each signal named (30 s at most).
 wait_ready() {
-    local i sig
-    for i in $(seq 3000); do
+    local sig
+    for _ in $(seq 3000); do
         kill -0 "$APP_PID" 2>/dev/null || return 1
         local all=1
         for sig in "$@"; do handler_installed "$APP_PID" "$sig" || all=0; done
@@ -61,8 +61,7 @@ wait_ready() {
 
 # wait_exit: the program's exit status, or 255 when it has not ended within 60 s.
 wait_exit() {
-    local i
-    for i in $(seq 6000); do
+    for _ in $(seq 6000); do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
             wait "$APP_PID"
             local status=$?
@@ -183,26 +182,21 @@ fi
 #    program ends within seconds, writing the history. Needs a real window: Xvfb and xdotool.
 case_name="SIGTERM during a draw"
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-    XVFB_PID=""
-    for n in $(seq 141 190); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-        if kill -0 "$XVFB_PID" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then break; fi
-        XVFB_PID=""
-    done
-    if [ -n "$XVFB_PID" ]; then
+    if e2e_xvfb "$WORK/display"; then
+        XVFB_PID=$E2E_XVFB_PID
+        n=${E2E_DISPLAY#:}
         dir=$(prepare "draw" 500)
         (cd "$dir" && DISPLAY=":$n" QT_QPA_PLATFORM=xcb exec env --default-signal=TERM,HUP,INT \
             "$PROGRAM" >"$dir/program.log" 2>&1) &
         APP_PID=$!
-        win=$(DISPLAY=":$n" e2e_wait_window Pairwick 30) || win=""
+        # The waits of lib.sh give up when this program ends, and show its log.
+        E2E_APP_PID=$APP_PID E2E_WORK=$dir
+        win=$(DISPLAY=":$n" e2e_wait_ready Pairwick 30) || win=""
         if [ -z "$win" ]; then
             fail "the main window did not appear"
         else
             # Generate, at its place in the window's design.
-            DISPLAY=":$n" xdotool mousemove --window "$win" 385 312 click 1
+            DISPLAY=":$n" xdotool mousemove --window "$win" $GENERATE_AT click 1
             sleep 2
             title=$(DISPLAY=":$n" xdotool getwindowname "$win" 2>/dev/null)
             case "$title" in *created*) fail "the draw was over before the signal ($title)" ;; esac
@@ -221,13 +215,14 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
                 fail "the program was still running 15 s after the signal"
             fi
         fi
+        E2E_APP_PID="" E2E_WORK=""
         kill "$XVFB_PID" 2>/dev/null
         wait "$XVFB_PID" 2>/dev/null
     else
-        echo "SKIP: $case_name: no free X display"
+        fail "the X server did not start"
     fi
 else
-    echo "SKIP: $case_name: Xvfb or xdotool is not installed"
+    skipped="$case_name: Xvfb or xdotool is not installed"
 fi
 
 if [ "$failures" -ne 0 ]; then
@@ -235,4 +230,6 @@ if [ "$failures" -ne 0 ]; then
     E2E_KEEP=1
     exit 1
 fi
+# A case that could not run makes the whole suite a skip, not a pass.
+[ -z "${skipped:-}" ] || e2e_skip "$skipped (every other case passed)"
 echo "PASS: every end signal writes the history; later signals are swallowed"

@@ -35,15 +35,14 @@ start_server
 # --- Sound ticked: an 8-number draw (about 1.8 s of spinning), then Save to File -------------
 started=$(date +%s%N)
 e2e_start
-WIN=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
+WIN=$(e2e_wait_ready "Pairwick") || e2e_fail "the main window did not appear"
 with_server=$(( ($(date +%s%N) - started) / 1000000 ))
 # The audio library is loaded with the first sound, not at start-up.
 grep -q 'libSDL2' "/proc/$E2E_APP_PID/maps" && e2e_fail "the audio library was loaded at start-up"
 record_start "$E2E_WORK/ticked.wav"
-draw 436
+draw $R8_AT
 sleep 0.8
-xdotool key --window "$WIN" alt+s
-sleep 0.5
+save_and_listen "$E2E_WORK/Matches.txt" 0.5
 record_stop
 grep -q 'libSDL2_mixer' "/proc/$E2E_APP_PID/maps" ||
     e2e_fail "the audio library was not loaded for the draw's sounds"
@@ -95,20 +94,18 @@ awk -v a="$alert_start" -v z="$zump_start" -v l="$alert_length" \
 echo "ok: Save with camera.wav missing gave the alert ($alert_length s)"
 
 # --- Sound unticked: Clear, another draw, Save: nothing at all is heard ----------------------
-xdotool key --window "$WIN" alt+u
-sleep 0.3
+e2e_key "$WIN" alt+u
 record_start "$E2E_WORK/unticked.wav"
-xdotool key --window "$WIN" alt+c
+e2e_key "$WIN" alt+c
 sleep 0.5
-draw 465
+draw $R4_AT
 sleep 0.3
-xdotool key --window "$WIN" alt+s
-sleep 0.5
+save_and_listen "$E2E_WORK/Matches.txt" 0.5
 record_stop
 heard=$(segments "$E2E_WORK/unticked.wav")
 [ -z "$heard" ] || { show "$heard"; e2e_fail "something was heard with Sound unticked"; }
 echo "ok: with Sound unticked nothing was heard"
-xdotool key --window "$WIN" Escape 2>/dev/null  # the key-up may find the window gone
+e2e_key "$WIN" Escape 2>/dev/null
 e2e_wait_exit
 
 # --- The audio library cannot be used: a file that is no library, and a library without the
@@ -128,12 +125,11 @@ for case in "not a library" "a library without the mixer's functions"; do
     export LD_LIBRARY_PATH="$libs" LD_DEBUG=files
     e2e_start
     unset LD_LIBRARY_PATH LD_DEBUG
-    WIN=$(e2e_wait_window "Pairwick") || e2e_fail "$case: the main window did not appear"
+    WIN=$(e2e_wait_ready "Pairwick") || e2e_fail "$case: the main window did not appear"
     record_start "$E2E_WORK/nomixer.wav"
-    draw 436
+    draw $R8_AT
     sleep 0.8
-    xdotool key --window "$WIN" alt+s
-    sleep 0.5
+    save_and_listen "$E2E_WORK/Matches.txt" 0.5
     record_stop
     grep -q "file=libSDL2_mixer-2.0.so.0 .*dynamically loaded" "$E2E_WORK/program.log" ||
         e2e_fail "$case: the program never asked for the audio library"
@@ -143,7 +139,7 @@ for case in "not a library" "a library without the mixer's functions"; do
     [ -z "$heard" ] || { show "$heard"; e2e_fail "$case: something was heard"; }
     xdotool search --onlyvisible --name "^         Generator\$" >/dev/null 2>&1 &&
         e2e_fail "$case: an error box appeared"
-    xdotool key --window "$WIN" Escape 2>/dev/null  # the key-up may find the window gone
+    e2e_key "$WIN" Escape 2>/dev/null
     e2e_wait_exit
     echo "ok: $case for the audio library: asked for at the first cue, nothing heard, no box, the draw ran"
 done
@@ -155,12 +151,12 @@ mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 started=$(date +%s%N)
 e2e_start
-WIN=$(e2e_wait_window "Pairwick") || e2e_fail "without a sound server the main window did not appear"
+WIN=$(e2e_wait_ready "Pairwick") || e2e_fail "without a sound server the main window did not appear"
 without_server=$(( ($(date +%s%N) - started) / 1000000 ))
-draw 436
+draw $R8_AT
 xdotool search --onlyvisible --name "^         Generator\$" >/dev/null 2>&1 &&
     e2e_fail "an error box appeared without a sound server"
-xdotool key --window "$WIN" Escape 2>/dev/null  # the key-up may find the window gone
+e2e_key "$WIN" Escape 2>/dev/null
 e2e_wait_exit
 printf 'ok: without a sound server the window came up in %d ms (with one: %d ms), no box, the draw ran\n' \
     "$without_server" "$with_server"

@@ -9,18 +9,16 @@ e2e_init "$1"
 
 # First run: no history.
 e2e_start
-box=$(e2e_wait_window "         Generator") || e2e_fail "no error box for the missing history"
+box=$(e2e_wait_ready "         Generator") || e2e_fail "no error box for the missing history"
 xdotool search --name "^Pairwick\$" >/dev/null 2>&1 &&
     xdotool search --onlyvisible --name "^Pairwick\$" >/dev/null 2>&1 &&
     e2e_fail "the main window showed before the error box was answered"
-# The box's text comes from the program's accessible tree; its log must not show failures.
-xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-xdotool key --window "$box" Return
-win=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
+e2e_key "$box" Return
+win=$(e2e_wait_ready "Pairwick") || e2e_fail "the main window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" = 802 ] && [ "$HEIGHT" = 579 ] || e2e_fail "window is ${WIDTH}x${HEIGHT}, not 802x579"
 [ -e "$E2E_WORK/lottnum.txt" ] && e2e_fail "lottnum.txt exists before shutdown"
-xdotool key --window "$win" Escape
+e2e_key "$win" Escape
 e2e_wait_exit
 [ -f "$E2E_WORK/lottnum.txt" ] || e2e_fail "Escape did not create lottnum.txt"
 [ -s "$E2E_WORK/lottnum.txt" ] && e2e_fail "lottnum.txt is not empty"
@@ -31,11 +29,11 @@ printf '01 02 03 04 05 06\r\n11 19 23 30 41 49\r\n' >"$E2E_WORK/expected"
 cp "$E2E_WORK/expected" "$E2E_WORK/Lottnum.txt"
 rm -f "$E2E_WORK/lottnum.txt"
 e2e_start
-win=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
+win=$(e2e_wait_ready "Pairwick") || e2e_fail "the main window did not appear"
 xdotool search --onlyvisible --name "^         Generator\$" >/dev/null 2>&1 &&
     e2e_fail "an error box appeared although the history exists"
-xdotool key --window "$win" Escape
+e2e_key "$win" Escape
 e2e_wait_exit
 cmp -s "$E2E_WORK/expected" "$E2E_WORK/Lottnum.txt" || e2e_fail "Escape changed the history"
-[ "$(ls "$E2E_WORK" | grep -ci '^lottnum.txt$')" = 1 ] || e2e_fail "a second history file appeared"
+[ "$(find "$E2E_WORK" -maxdepth 1 -iname lottnum.txt | wc -l)" = 1 ] || e2e_fail "a second history file appeared"
 echo "ok: second run, no box, history kept"

@@ -1,18 +1,59 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Shared helpers of the end-to-end suites: a private X server, the program in a fresh folder,
 # and the window found as a user would find it. Source it; call e2e_init first.
+#
+# Every wait here is in seconds and ends at once, with the program's log, when the program it
+# waits on has ended. A suite that cannot run here exits with E2E_SKIP (77), which ctest shows
+# as a skip; with PAIRWICK_NO_SKIP=1 (CI) a skip is a failure instead.
+
+E2E_SKIP=77
+# The design places of the controls the suites click.
+# shellcheck source=tests/e2e/places.sh
+. "$(dirname "${BASH_SOURCE[0]}")/places.sh"
+
+# e2e_skip REASON: the suite cannot run on this machine.
+e2e_skip() {
+    if [ -n "${PAIRWICK_NO_SKIP:-}" ]; then
+        echo "FAIL: this suite must run here (PAIRWICK_NO_SKIP is set), but: $*" >&2
+        exit 1
+    fi
+    echo "SKIP: $*"
+    exit "$E2E_SKIP"
+}
 
 e2e_skip_unless() {
     for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIP: $tool is not installed"
-            exit 0
-        fi
+        command -v "$tool" >/dev/null 2>&1 || e2e_skip "$tool is not installed"
     done
+}
+
+# e2e_now_ms: milliseconds on a clock of this machine.
+e2e_now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# e2e_log_tail: the last lines of the program's log, on standard error.
+e2e_log_tail() {
+    local log=${E2E_WORK:-/nonexistent}/program.log
+    [ -s "$log" ] || return 0
+    echo "--- last lines of $log:" >&2
+    tail -n 40 "$log" >&2
+    echo "---" >&2
+}
+
+# e2e_alive: whether the program the suite waits on still runs (true when there is none).
+e2e_alive() {
+    [ -z "${E2E_APP_PID:-}" ] || kill -0 "$E2E_APP_PID" 2>/dev/null
+}
+
+# e2e_died: says on standard error that the program has ended, with its log.
+e2e_died() {
+    echo "the program (pid $E2E_APP_PID) has ended while the suite waited on it" >&2
+    e2e_log_tail
 }
 
 e2e_fail() {
     echo "FAIL: $*" >&2
+    e2e_log_tail
     if [ -n "${E2E_DISPLAY:-}" ] && command -v import >/dev/null 2>&1; then
         DISPLAY="$E2E_DISPLAY" import -window root "$E2E_WORK/failure.png" 2>/dev/null &&
             echo "screenshot: $E2E_WORK/failure.png" >&2
@@ -28,11 +69,35 @@ e2e_cleanup() {
     rm -f "${E2E_WORK:-/nonexistent}.display"
 }
 
-# e2e_init PROGRAM: starts Xvfb on a free display and makes a fresh working folder. Xvfb picks
-# the display itself (-displayfd) and writes its number once it takes connections: suites run
-# side by side, and two that each find a display free both try it, one then using the other's.
-# The number goes beside the working folder, which holds only what the program and suite put
-# there.
+# e2e_xvfb NUMBER_FILE: starts a private X server; sets E2E_XVFB_PID and E2E_DISPLAY, or
+# returns 1. Xvfb picks a free display itself (-displayfd) and writes its number to
+# NUMBER_FILE once it takes connections, so suites side by side never guess the same one. It
+# never resets (-noreset): without that it resets whenever its last client leaves (a program
+# that ended, or a search that polled before the next program connected), and a program that
+# connects during the reset cannot open the display.
+e2e_xvfb() {
+    local file=$1 n="" deadline
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$file" >/dev/null 2>&1 &
+    E2E_XVFB_PID=$!
+    deadline=$(($(e2e_now_ms) + 30000))
+    while [ "$(e2e_now_ms)" -lt "$deadline" ]; do
+        n=$(head -n 1 "$file" 2>/dev/null)
+        [ -n "$n" ] && break
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ -n "$n" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+        E2E_DISPLAY=":$n"
+        return 0
+    fi
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    E2E_XVFB_PID=""
+    return 1
+}
+
+# e2e_init PROGRAM: starts Xvfb on a free display and makes a fresh working folder. The
+# display's number goes beside the working folder, which holds only what the program and suite
+# put there.
 e2e_init() {
     E2E_PROGRAM=$(readlink -f "$1")
     [ -x "$E2E_PROGRAM" ] || { echo "FAIL: no program at $1"; exit 1; }
@@ -41,22 +106,8 @@ e2e_init() {
     # An installation ships its help file; without one start-up shows a second open error.
     printf 'Pairwick help\r\n' >"$E2E_WORK/help.txt"
     trap e2e_cleanup EXIT
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-        3>"$E2E_WORK.display" >/dev/null 2>&1 &
-    E2E_XVFB_PID=$!
-    for _ in $(seq 300); do
-        n=$(head -n 1 "$E2E_WORK.display" 2>/dev/null)
-        [ -n "$n" ] && break
-        kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [ -n "$n" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-        E2E_DISPLAY=":$n"
-        export DISPLAY="$E2E_DISPLAY"
-        return 0
-    fi
-    echo "FAIL: no free X display"
-    exit 1
+    e2e_xvfb "$E2E_WORK.display" || { echo "FAIL: the X server did not start"; exit 1; }
+    export DISPLAY="$E2E_DISPLAY"
 }
 
 # e2e_start: starts the program in $E2E_WORK on the private display.
@@ -67,31 +118,70 @@ e2e_start() {
 
 # e2e_wait_window TITLE [SECONDS]: prints the id of the visible window whose name is TITLE.
 # The default wait is long: a start on a loaded machine has been seen to take over 20 s, and
-# only a failing run waits it out.
+# only a failing run waits it out. Gives up at once when the program has ended.
 e2e_wait_window() {
-    title=$1
-    limit=${2:-60}
-    i=0
-    while [ "$i" -lt $((limit * 10)) ]; do
+    local title=$1 limit=${2:-60} id deadline
+    deadline=$(($(e2e_now_ms) + limit * 1000))
+    while :; do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
         if [ -n "$id" ]; then
             echo "$id"
             return 0
         fi
+        if ! e2e_alive; then
+            e2e_died
+            return 1
+        fi
+        [ "$(e2e_now_ms)" -ge "$deadline" ] && break
         sleep 0.1
-        i=$((i + 1))
     done
+    echo "no visible window named '$title' within $limit s" >&2
     return 1
+}
+
+# e2e_focused WINDOW: whether WINDOW holds the keyboard focus of the display.
+e2e_focused() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
+
+# e2e_wait_focus WINDOW [SECONDS]: waits until WINDOW holds the keyboard focus, as the program
+# gives it a window it shows (a window on its own, nobody else's).
+e2e_wait_focus() {
+    wait_until "${2:-30}" e2e_focused "$1" || {
+        echo "window $1 did not take the keyboard focus (it is on $(xdotool getwindowfocus -f 2>&1))" >&2
+        return 1
+    }
+}
+
+# e2e_wait_ready TITLE [SECONDS]: prints the id of the window named TITLE once it is mapped and
+# holds the keyboard focus: from then on a key or a click reaches it.
+e2e_wait_ready() {
+    local id
+    id=$(e2e_wait_window "$1" "${2:-60}") || return 1
+    e2e_wait_focus "$id" "${2:-60}" || return 1
+    echo "$id"
+}
+
+# e2e_key WINDOW KEY...: types KEYs into WINDOW as the keyboard gives them: the window is given
+# the keyboard focus first (unless it holds it), then the keys go to it as real key events.
+# (xdotool key --window sends a window that does not hold the focus synthetic events, with no
+# time, and the program has been seen to lose the press of such a key.)
+e2e_key() {
+    local win=$1
+    shift
+    e2e_focused "$win" || timeout 10 xdotool windowfocus --sync "$win" >/dev/null 2>&1
+    e2e_focused "$win" || wait_until 10 e2e_focused "$win" || {
+        echo "window $win did not take the keyboard focus for: $*" >&2
+        return 1
+    }
+    xdotool key --delay 20 "$@"
 }
 
 # e2e_wait_exit [SECONDS]: waits for the program to end; fails if it does not.
 e2e_wait_exit() {
-    limit=${1:-20}
-    i=0
+    local limit=${1:-20} deadline
+    deadline=$(($(e2e_now_ms) + limit * 1000))
     while kill -0 "$E2E_APP_PID" 2>/dev/null; do
-        [ "$i" -ge $((limit * 10)) ] && e2e_fail "the program did not end"
+        [ "$(e2e_now_ms)" -ge "$deadline" ] && e2e_fail "the program did not end within $limit s"
         sleep 0.1
-        i=$((i + 1))
     done
     wait "$E2E_APP_PID" 2>/dev/null
     E2E_APP_PID=""
@@ -102,15 +192,20 @@ e2e_click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-# wait_until SECONDS COMMAND…: runs COMMAND every 0.1 s until it succeeds; fails after SECONDS.
+# wait_until SECONDS COMMAND…: runs COMMAND every 0.1 s until it succeeds; fails after
+# SECONDS, or at once when the program has ended (and COMMAND still fails).
 wait_until() {
-    limit=$1
+    local limit=$1 deadline
     shift
-    i=0
+    deadline=$(($(e2e_now_ms) + limit * 1000))
     until "$@"; do
-        [ "$i" -ge $((limit * 10)) ] && return 1
+        if ! e2e_alive; then
+            "$@" && return 0
+            e2e_died
+            return 1
+        fi
+        [ "$(e2e_now_ms)" -ge "$deadline" ] && return 1
         sleep 0.1
-        i=$((i + 1))
     done
 }
 

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sound helpers of the end-to-end suites: a private PulseAudio server with a null sink, a
 # recording of its monitor, and the stretches of sound in a recording. Source it after lib.sh
 # and e2e_init; call start_server before starting the program.
@@ -128,12 +129,22 @@ tones() {
         END { if (have) put() }'
 }
 
+# save_and_listen FILE SECONDS: Save to File (alt+s), which writes FILE; once FILE is there,
+# the cue of the save has begun, and SECONDS more (the cue's own length and a margin) are
+# recorded before the caller stops the recording.
+save_and_listen() {
+    rm -f "$1"
+    e2e_key "$WIN" alt+s
+    wait_until 10 test -f "$1" || e2e_fail "Save to File wrote no $1"
+    sleep "$2"
+}
+
 show() { sed 's/^/    /' <<<"$1" >&2; }
 
-# draw SIZE_BUTTON_Y: picks a size button by its place and runs a cup draw at "Default" speed.
+# draw X Y: picks the size button at that place (places.sh) and runs a cup draw at "Default"
+# speed.
 draw() {
-    e2e_click "$WIN" 515 "$1"
-    sleep 0.3
-    xdotool key --window "$WIN" alt+g
+    e2e_click "$WIN" "$1" "$2"
+    e2e_key "$WIN" alt+g
     e2e_wait_window "[0-9]* Matches created" 30 >/dev/null || e2e_fail "the draw did not end"
 }
