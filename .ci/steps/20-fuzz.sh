@@ -15,8 +15,8 @@ seconds=${FUZZ_SECONDS:-60}
 slow=${SLOW_SECONDS:-5}
 
 # The clang that scripts/install-deps pins for the release: 14 on Debian 12, 19 on Debian 13.
-clang=clang++-14
-[ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ] || clang=clang++-19
+clang="clang++-14"
+[ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ] || clang="clang++-19"
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=$clang -DPAIRWICK_FUZZ=ON -DPAIRWICK_WERROR=ON \
     -DPAIRWICK_TESTS=OFF -DPAIRWICK_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -245,7 +245,7 @@ write_start_check run13
 in_system run13 "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
     --no-install-recommends xvfb x11-utils xdotool >/dev/null"
 for release in 12 13; do
-    eval "deb=\$deb$release"
+    case "$release" in 12) deb="$deb12" ;; *) deb="$deb13" ;; esac
     name="$(basename "$deb")"
     mkdir -p "$work/run13/root/packages/$release"
     cp "$deb" "$work/run13/root/packages/$release/"

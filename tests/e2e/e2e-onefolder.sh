@@ -227,7 +227,7 @@ rm -rf "$other"
 # box rather than a window beside it.
 disk=$(mktemp -d /tmp/pairwick-e2e-disk.XXXXXX)
 if mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
-    first="" second=""
+    first="" second="" p=""
     # The programs first, which work in it; a lazy unmount for anything else still there.
     trap 'for p in $first $second; do kill "$p"; wait "$p"; done 2>/dev/null
           umount -l "$disk"; rmdir "$disk"; e2e_cleanup' EXIT

@@ -65,7 +65,7 @@ until_true() {
 orca_fail() {
     echo "Orca said, since the step began:" >&2
     heard_since | sed 's/^/  | /' >&2
-    e2e_fail "$@ (Orca's log: $E2E_WORK/orca.log; set E2E_KEEP=1 to keep it)"
+    e2e_fail "$* (Orca's log: $E2E_WORK/orca.log; set E2E_KEEP=1 to keep it)"
 }
 
 # -- speech ------------------------------------------------------------------------------------

@@ -50,7 +50,9 @@ edit_in_editor() {
 # kept HOW: after the program ended, the history is as the editor saved it, and alone.
 kept() {
     cmp -s "$E2E_WORK/expected" "$h" || e2e_fail "$1 erased the editor's line: $(od -c "$h")"
-    ls "$E2E_WORK" | grep -q "(Pairwick " && e2e_fail "$1 wrote a file beside the history"
+    for beside in "$E2E_WORK"/*"(Pairwick "*; do
+        [ -e "$beside" ] && e2e_fail "$1 wrote a file beside the history: $beside"
+    done
     echo "ok: $1 kept the line the editor saved"
 }
 

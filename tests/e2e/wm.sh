@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Helpers of the end-to-end suites that run under a real window manager (openbox): start it
 # on the suite's display and ask it, through the EWMH root properties, what it has mapped,
 # activated and stacked. Source it after lib.sh, and call wm_start after e2e_init.
