@@ -10,6 +10,8 @@
 set -u
 source_dir=${PAIRWICK_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
 launcher="$source_dir/data/pairwick-menu"
+# shellcheck source=tests/e2e/lib.sh
+. "$(dirname "$0")/lib.sh"
 [ -r "$launcher" ] || { echo "FAIL: no launcher at $launcher"; exit 1; }
 
 work=$(mktemp -d /tmp/pairwick-menu.XXXXXX)
@@ -74,7 +76,7 @@ echo "ok: a pairwick in the documents folder is not run, even when PATH names it
 # Without HOME: the home folder of the user database (nobody's /nonexistent, which cannot
 # be made), and never a Pairwick folder made in the folder it is started in.
 if [ "$(id -u)" != 0 ] || ! command -v setpriv >/dev/null 2>&1; then
-    echo "SKIP: without HOME: needs root and setpriv to start the launcher as nobody"
+    e2e_skip_case "without HOME: needs root and setpriv to start the launcher as nobody"
 else
     start="$work/start"
     mkdir -m 777 "$start"

@@ -219,7 +219,7 @@ if command -v openbox >/dev/null 2>&1; then
     kill "$wm"
     wait "$wm" 2>/dev/null
 else
-    echo "SKIP: under a window manager: openbox is not installed"
+    e2e_skip_case "under a window manager: openbox is not installed"
 fi
 rm -rf "$other"
 
@@ -253,6 +253,6 @@ if mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
     echo "ok: on a full disk the folder was held, and a second start got the box"
 else
     rmdir "$disk"
-    echo "SKIP: a full disk: mounting a small file system is not permitted here"
+    e2e_skip_case "a full disk: mounting a small file system is not permitted here"
 fi
 echo "PASS: one program per folder"

@@ -12,6 +12,10 @@
 # Without Orca, speech-dispatcher or the AT-SPI bus the suite is skipped (exit 77).
 set -u
 skip() {
+    if [ -n "${PAIRWICK_NO_SKIP:-}" ]; then
+        echo "FAIL: this suite must run here (PAIRWICK_NO_SKIP is set), but: $*" >&2
+        exit 1
+    fi
     echo "SKIP: $*"
     exit 77
 }

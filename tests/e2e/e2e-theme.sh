@@ -10,7 +10,7 @@ set -u
 e2e_init "$1"
 e2e_skip_unless import compare
 plugin=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n 1)
-[ -n "$plugin" ] || { echo "SKIP: Qt's gtk3 platform theme (qt6-gtk-platformtheme) is not installed"; exit 0; }
+[ -n "$plugin" ] || e2e_skip "Qt's gtk3 platform theme (qt6-gtk-platformtheme) is not installed"
 # The shipped help text, so that the help window shows text on its background.
 [ -f "${PAIRWICK_SOURCE_DIR:-}/data/help.txt" ] && cp "$PAIRWICK_SOURCE_DIR/data/help.txt" "$E2E_WORK/"
 
@@ -76,10 +76,7 @@ run dark GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3
 
 differ() { compare -metric AE "$E2E_WORK/light-$1.png" "$E2E_WORK/dark-$1.png" null: 2>&1; }
 box=$(differ box)
-[ "$box" != 0 ] || {
-    echo "SKIP: the gtk3 platform theme did not take hold ($(head -c 300 "$E2E_WORK/dark.log"))"
-    exit 0
-}
+[ "$box" != 0 ] || e2e_skip "the gtk3 platform theme did not take hold ($(head -c 300 "$E2E_WORK/dark.log"))"
 echo "ok: the dark theme colours the desktop's error box ($box pixels differ)"
 failed=""
 for part in main fixtures help; do

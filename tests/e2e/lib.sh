@@ -22,6 +22,16 @@ e2e_skip() {
     exit "$E2E_SKIP"
 }
 
+# e2e_skip_case REASON: one case of the suite cannot run on this machine; the rest goes on.
+# Where every case must run (PAIRWICK_NO_SKIP, CI), that is a failure.
+e2e_skip_case() {
+    if [ -n "${PAIRWICK_NO_SKIP:-}" ]; then
+        echo "FAIL: this case must run here (PAIRWICK_NO_SKIP is set), but: $*" >&2
+        exit 1
+    fi
+    echo "SKIP: $*"
+}
+
 e2e_skip_unless() {
     for tool in "$@"; do
         command -v "$tool" >/dev/null 2>&1 || e2e_skip "$tool is not installed"
