@@ -146,10 +146,10 @@ for found in empty garbage "empty folder" "folder with a file" "dangling link"; 
     start_in "$E2E_WORK"
     second=$pid
     box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "beside a lock found $found, a second start came up"
-    xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
+    e2e_key "$box" Return || e2e_fail "the box did not take the keyboard focus"
     wait_until 20 gone "$second" || e2e_fail "the second program did not end after the box"
     wait "$second"
-    xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
+    e2e_key "$win" Escape || e2e_fail "the window did not take the keyboard focus"
     e2e_wait_exit
     case $found in
         "folder with a file") [ "$(cat "$LOCK/notes")" = kept ] || e2e_fail "the folder in the lock's place lost its file"
@@ -192,7 +192,7 @@ raise_case() {
     start_in "$E2E_WORK"
     second=$pid
     box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "$mode: the second start showed no box"
-    xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
+    e2e_key "$box" Return || e2e_fail "the box did not take the keyboard focus"
     wait_until 20 gone "$second" || e2e_fail "$mode: the second program did not end after the box"
     wait "$second"
     status=$?
@@ -201,7 +201,7 @@ raise_case() {
         e2e_fail "$mode: the running window was not brought forward (keyboard in $(xdotool getwindowfocus 2>/dev/null))"
     kill -TERM "$third"
     wait_until 20 gone "$third" || e2e_fail "$mode: the program in the other folder did not end"
-    xdotool key --window "$first" Escape 2>/dev/null  # the key-up may find the window gone
+    e2e_key "$first" Escape || e2e_fail "the window did not take the keyboard focus"
     e2e_wait_exit
     echo "ok: $mode: the second start brought the running window forward, keyboard and all"
 }
@@ -242,11 +242,11 @@ if mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
     box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "on a full disk a second start came up beside the first"
     [ "$(xdotool search --onlyvisible --name '^Pairwick$' | wc -l)" = 1 ] ||
         e2e_fail "on a full disk the second start opened a main window"
-    xdotool key --window "$box" Return 2>/dev/null  # the key-up may find the box gone
+    e2e_key "$box" Return || e2e_fail "the box did not take the keyboard focus"
     wait_until 20 gone "$second" || e2e_fail "the second program did not end after the box"
     # Room again, so that shutdown writes the history.
     rm -f "$disk/fill"
-    xdotool key --window "$win" Escape 2>/dev/null  # the key-up may find the window gone
+    e2e_key "$win" Escape || e2e_fail "the window did not take the keyboard focus"
     wait_until 20 gone "$first" || e2e_fail "the program on the full disk did not end"
     [ ! -e "$disk/.pairwick.lock" ] || e2e_fail "the program on the full disk left its lock"
     first="" second=""

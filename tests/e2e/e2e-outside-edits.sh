@@ -57,7 +57,7 @@ kept() {
 }
 
 edit_in_editor
-xdotool key --window "$win" Escape
+e2e_key "$win" Escape || e2e_fail "the window did not take the keyboard focus"
 e2e_wait_exit
 kept "Escape"
 
