@@ -10,11 +10,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QWidget>
+#include <QWindow>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 namespace toolkit {
 
@@ -35,6 +42,40 @@ bool PeerIsThisUser(int fd) {
     socklen_t size = sizeof peer;
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
            peer.uid == ::geteuid();
+}
+
+// Without a window manager no one hands the keyboard over for the program: it takes it
+// itself, at the present time. Qt asks with the time of the last event the program saw, and
+// the X server ignores a focus change older than the last one made, which another program
+// (the second start's box) made later.
+void TakeKeyboardWithoutWindowManager(QWidget* window) {
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const QWindow* handle = window->windowHandle();
+    if (handle == nullptr || handle->handle() == nullptr) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return;
+    xcb_connection_t* connection = x11->connection();
+    static const char kCheck[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof kCheck - 1, kCheck), nullptr);
+    bool managed = false;
+    if (atom != nullptr && atom->atom != XCB_ATOM_NONE) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_get_property_reply_t* property = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
+            nullptr);
+        managed = property != nullptr && xcb_get_property_value_length(property) > 0;
+        std::free(property);
+    }
+    std::free(atom);
+    if (managed) return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
+                        static_cast<xcb_window_t>(handle->winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 }  // namespace
@@ -116,6 +157,7 @@ void BringForward(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
+    TakeKeyboardWithoutWindowManager(window);
 }
 
 }  // namespace toolkit
