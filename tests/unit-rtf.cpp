@@ -305,6 +305,12 @@ private Q_SLOTS:
                           R"({\b\f1\fs40 Cup} \cf1 caf\'e9 \u8364? {\i draw}\bin6 {}{}{}x\par )"
                           R"(\qc centred\line next\tab\emdash end})")
             << QString::fromUtf8("Cup café € drawx\ncentred\u2028next\t\u2014 end");
+        // A word too long to know, whose negative parameter's sign may end a piece.
+        for (const int letters : {61, 62, 70, 146}) {
+            QTest::addRow("a word of %d letters with a negative parameter", letters)
+                << "{\\rtf1 cup \\" + QByteArray(letters, 'm') + "-0 draw}"
+                << QStringLiteral("cup draw");
+        }
     }
     void readInPieces() {
         QFETCH(QByteArray, rtf);

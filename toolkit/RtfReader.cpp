@@ -313,7 +313,8 @@ private:
         if (resume_ == Pending::None) return true;
         if (resume_ == Pending::Letters) {
             while (p_ < end_ && IsLetter(*p_)) ++p_;
-            if (p_ == end_ && !last_) return false;
+            // A sign is a parameter's only with a digit after it: both must be in the buffer.
+            if (end_ - p_ < 2 && !last_) return false;
             // What follows the letters is read as the parameter of a word no one knows.
             pendingKnown_ = false;
             pendingValue_ = 0;
@@ -431,8 +432,9 @@ private:
     void ControlWord() {
         const char* start = p_;
         while (p_ < end_ && IsLetter(*p_)) ++p_;
-        if (p_ == end_ && !last_) {
-            // Letters up to the end of the piece: longer than any word, read on in the next.
+        if (end_ - p_ < 2 && !last_) {
+            // Letters up to the end of the piece, or up to a sign whose digit may be in the
+            // next: longer than any word (the piece held the lookahead), read on in the next.
             resume_ = Pending::Letters;
             return;
         }
