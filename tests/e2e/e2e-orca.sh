@@ -148,34 +148,51 @@ from orca import debug
 debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[2], "w")
-from orca import orca
-manager = orca.getSettingsManager()
-manager.activate(sys.argv[1], {})
-sys.path.insert(0, manager.getPrefsDir())
+import importlib.util
+if importlib.util.find_spec("orca.debugging_tools_manager") is not None:
+    # Orca 48 (Debian 13): its modules load in its launcher's order (another
+    # order meets a circular import), the settings first, then Orca itself.
+    from orca import debugging_tools_manager, messages, settings, script_manager
+    from orca import settings_manager
+    manager = settings_manager.get_manager()
+    manager.activate(sys.argv[1], {})
+    sys.path.insert(0, manager.get_prefs_dir())
+    from orca import orca
+else:
+    # Orca 43 (Debian 12).
+    from orca import orca
+    manager = orca.getSettingsManager()
+    manager.activate(sys.argv[1], {})
+    sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())
 EOF
 ORCA_PID=$!
+# What Orca calls a push button: Orca 43 (Debian 12) says "push button", Orca 48 (Debian 13)
+# "button"; the newer Orca is the one with a debugging tools manager.
+BUTTON="push button"
+python3 -c 'import importlib.util, sys; sys.exit(importlib.util.find_spec("orca.debugging_tools_manager") is None)' &&
+    BUTTON="button"
 HEARD_LIMIT=180 heard_wait "Screen reader on"
 
 # -- start: the window, the focus on Generate --------------------------------------------------
 heard_mark
 e2e_start
 win=$(e2e_wait_window Pairwick) || e2e_fail "no window named Pairwick"
-HEARD_LIMIT=180 heard_wait "Pairwick frame" "Generate push button"
+HEARD_LIMIT=180 heard_wait "Pairwick frame" "Generate $BUTTON"
 echo "ok: Orca speaks; the window and its focus are announced"
 
 # -- Tab once round the main window ------------------------------------------------------------
 # Each stop after Generate, as name|role|more; Generate closes the round.
 round="
 Speed|combo box|Default
-Quit|push button|Ends Pairwick at once
-Weekly|push button|
+Quit|$BUTTON|Ends Pairwick at once
+Weekly|$BUTTON|
 128 Numbers|radio button|
 Sound|check box|checked
-Exit|push button|
-Help|push button|
-Print File|push button|
-Generate|push button|
+Exit|$BUTTON|
+Help|$BUTTON|
+Print File|$BUTTON|
+Generate|$BUTTON|
 "
 prev=Generate
 echo "$round" | while IFS='|' read -r name role more; do
@@ -192,7 +209,7 @@ heard_wait "128 Numbers" "radio button"
 keys Down Down Down Down Down
 heard_wait "4 Numbers" "radio button"
 keys alt+g
-heard_wait "notification 2 Matches created" "Save to File push button"
+heard_wait "notification 2 Matches created" "Save to File $BUTTON"
 [ "$(xdotool getwindowname "$win")" = "2 Matches created" ] ||
     orca_fail "the status was spoken before the window showed it"
 count=$(heard_count "2 Matches created")
@@ -201,16 +218,16 @@ echo "ok: the 4-number draw's status spoken once: \"$(heard_since | tr '\n' ' ')
 
 # -- a lottery draw ----------------------------------------------------------------------------
 keys alt+s
-heard_wait "Clear push button"
+heard_wait "Clear $BUTTON"
 keys alt+c
-heard_wait "Generate push button"
+heard_wait "Generate $BUTTON"
 keys Tab Tab Tab Tab
 heard_wait "4 Numbers" "radio button"
 keys Down
 heard_wait "Lottery" "radio button"
 # 49 numbers at the default speed: some 12 s, longer on a loaded machine.
 keys alt+l
-HEARD_LIMIT=300 heard_wait "notification Lottery Numbers" "Save to File push button"
+HEARD_LIMIT=300 heard_wait "notification Lottery Numbers" "Save to File $BUTTON"
 echo "ok: the lottery draw's status spoken: \"$(heard_since | tr '\n' ' ')\""
 review_bottom_line
 heard_wait "Lottery number 6: "
@@ -234,7 +251,7 @@ keys Tab
 heard_wait "Week" "combo box"
 # The listing follows the keys in order: Week01, Generate, Week One, then the board's turn.
 keys Down alt+n alt+e Tab
-heard_wait "Close push button"
+heard_wait "Close $BUTTON"
 keys Tab
 heard_wait "Notice board" "Eight Teams"
 echo "ok: the notice board's first line read as it gets the focus: \"$(heard_since | tr '\n' ' ')\""
