@@ -17,7 +17,10 @@ void StatusAnnouncer::Announce(const QString& text) {
     text_ = text;
     Q_EMIT Announced(text);
     if (!QAccessible::isActive()) return;
-    // A screen reader reads the name as the notification shows.
+    // A screen reader reads the name as the notification shows. It may hold the name it read
+    // the last time (Orca 48 does): the change of name comes first.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
