@@ -59,16 +59,16 @@ std::optional<QByteArray> FromFile(const QByteArray& bytes, qint64 size) {
 }
 
 void CheckWithSdl(const QByteArray& wave) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec heard{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
     SDL_RWops* source = SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size()));
     Check(source != nullptr, "SDL cannot read memory");
-    Check(SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) != nullptr,
+    Check(SDL_LoadWAV_RW(source, 1, &heard, &samples, &length) != nullptr,
           "SDL refuses an accepted wave");
     const quint16 bits = U16(wave, 34);
-    Check(spec.freq == int(U32(wave, 24)), "SDL hears another rate");
-    Check(spec.channels == U16(wave, 22), "SDL hears other channels");
+    Check(heard.freq == int(U32(wave, 24)), "SDL hears another rate");
+    Check(heard.channels == U16(wave, 22), "SDL hears other channels");
     // SDL widens 24-bit samples to 32 bits.
     const quint32 expected = bits == 24 ? U32(wave, 40) / 3 * 4 : U32(wave, 40);
     Check(length == expected, "SDL reads another number of samples");
