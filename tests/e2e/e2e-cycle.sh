@@ -72,8 +72,9 @@ click "$LOTTERY_AT"
 wait_until 10 title_is "Lottery Numbers" || e2e_fail "choosing Lottery did not set the caption"
 click "$GENERATE_AT"
 saved() { [ -s "$E2E_WORK/lottnum.txt" ]; }
-# Save is off until the draw has ended: it is pressed every half second until the line is in.
-save_tried() { click "$SAVE_AT"; sleep 0.5; saved; }
+# Save is off until the draw has ended: it is pressed again until the line is in, each press
+# given a second to write it.
+save_tried() { click "$SAVE_AT" && wait_until 1 saved; }
 wait_until 60 save_tried || e2e_fail "the lottery draw was never saved"
 h="$E2E_WORK/lottnum.txt"
 cp "$h" "$E2E_WORK/saved"

@@ -68,8 +68,9 @@ e2e_click "$win" $LOTTERY_AT
 wait_until 10 title_is "Lottery Numbers" || e2e_fail "choosing Lottery did not set the caption"
 e2e_click "$win" $GENERATE_AT
 saved() { [ "$(wc -c <"$E2E_WORK/lottnum.txt")" = 38 ]; }
-# Save is off until the draw has ended: it is pressed every half second until the line is in.
-save_tried() { e2e_click "$win" $SAVE_AT; sleep 0.5; saved; }
+# Save is off until the draw has ended: it is pressed again until the line is in, each press
+# given a second to write it.
+save_tried() { e2e_click "$win" $SAVE_AT && wait_until 1 saved; }
 wait_until 60 save_tried || e2e_fail "the lottery draw was never saved"
 cp "$E2E_WORK/lottnum.txt" "$E2E_WORK/expected"
 e2e_key "$win" Escape 2>/dev/null

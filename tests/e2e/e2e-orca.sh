@@ -54,18 +54,6 @@ eval "set -- $(trap -p EXIT)"
 e2e_exit=${3:-:}
 trap 'orca_stop; eval "$e2e_exit"' EXIT
 
-# until_true SECONDS COMMAND…: runs COMMAND every 0.1 s until it succeeds; false after SECONDS.
-until_true() {
-    limit=$1
-    shift
-    i=0
-    until "$@"; do
-        [ "$i" -ge $((limit * 10)) ] && return 1
-        sleep 0.1
-        i=$((i + 1))
-    done
-}
-
 orca_fail() {
     echo "Orca said, since the step began:" >&2
     heard_since | sed 's/^/  | /' >&2
@@ -130,7 +118,7 @@ review_bottom_line() {
 }
 
 # -- Orca --------------------------------------------------------------------------------------
-until_true 60 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+wait_until 60 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress >/dev/null 2>&1 || e2e_fail "the AT-SPI bus did not start"
 # Fresh settings: Orca's defaults, without the echo of every key pressed.
 prefs=${XDG_DATA_HOME:-$HOME/.local/share}/orca
@@ -235,7 +223,7 @@ numbers=$(heard_since | tr '\n' ' ' | grep -o 'Lottery number [1-6]: [0-9][0-9]'
     tr '\n' ' ' | sed 's/ $//')
 # Save to File appends the six numbers to the history: what the user heard is what was drawn.
 keys alt+s
-until_true 30 sh -c "[ \$(wc -l <'$E2E_WORK/lottnum.txt') -eq 2 ]" ||
+wait_until 30 sh -c "[ \$(wc -l <'$E2E_WORK/lottnum.txt') -eq 2 ]" ||
     e2e_fail "Save to File did not add the draw to the history"
 saved=$(tail -n 1 "$E2E_WORK/lottnum.txt" | tr -d '\r')
 [ "$numbers" = "$saved" ] || e2e_fail "Orca read the lottery numbers \"$numbers\", the draw saved \"$saved\""
@@ -245,7 +233,7 @@ echo "ok: the six numbers read where the user reviews them: $numbers"
 keys alt+w
 heard_wait "Teams" "combo box"
 keys Down
-until_true 30 sh -c "xdotool getwindowname $win | grep -q 'Eight Teams'" ||
+wait_until 30 sh -c "xdotool getwindowname $win | grep -q 'Eight Teams'" ||
     e2e_fail "choosing 08 did not name the league"
 keys Tab
 heard_wait "Week" "combo box"
