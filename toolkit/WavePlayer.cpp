@@ -15,18 +15,6 @@ namespace toolkit {
 
 namespace {
 
-void AppendLe16(QByteArray& out, quint16 value) {
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void AppendLe32(QByteArray& out, quint32 value) {
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
 // The canonical wave of a cue from the working folder, or else from the first shipped folder
 // whose file under the name is a cue. A file that is refused (no regular file, too large, no
 // PCM wave) counts as missing there, so the search goes on as it would for a missing one.
@@ -50,26 +38,18 @@ QByteArray AlertWave() {
     constexpr int kRamp = kRate / 200;
     constexpr double kFrequency = 880.0;
 
-    QByteArray wave;
-    wave.reserve(44 + 2 * kFrames);
-    wave.append("RIFF");
-    AppendLe32(wave, 36 + 2 * kFrames);
-    wave.append("WAVEfmt ");
-    AppendLe32(wave, 16);         // format chunk size
-    AppendLe16(wave, 1);          // PCM
-    AppendLe16(wave, 1);          // mono
-    AppendLe32(wave, kRate);      // frames per second
-    AppendLe32(wave, 2 * kRate);  // bytes per second
-    AppendLe16(wave, 2);          // bytes per frame
-    AppendLe16(wave, 16);         // bits per sample
-    wave.append("data");
-    AppendLe32(wave, 2 * kFrames);
+    QByteArray samples(2 * kFrames, Qt::Uninitialized);
     for (int i = 0; i < kFrames; ++i) {
         const double ramp = std::min({1.0, double(i) / kRamp, double(kFrames - 1 - i) / kRamp});
         const double value = 0.5 * ramp * std::sin(2 * std::numbers::pi * kFrequency * i / kRate);
-        AppendLe16(wave, static_cast<quint16>(static_cast<qint16>(std::lround(value * 32767))));
+        qToLittleEndian(static_cast<qint16>(std::lround(value * 32767)), samples.data() + 2 * i);
     }
-    return wave;
+    // The same header as every cue the player is given.
+    const WaveFile::Layout layout{1, kRate, 16, 0, samples.size()};
+    return WaveFile::Canonical(layout, [&samples](qint64 offset, char* out, qint64 size) {
+        std::copy_n(samples.constData() + offset, size, out);
+        return true;
+    });
 }
 
 WavePlayer::WavePlayer(std::unique_ptr<WaveOutput> output, QStringList shippedFolders)
