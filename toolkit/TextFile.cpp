@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "toolkit/FileDescriptor.h"
 #include "toolkit/FileError.h"
 
 namespace toolkit::TextFile {
@@ -38,21 +39,6 @@ bool WriteAll(int fd, const char* data, qsizetype size) {
     }
     return true;
 }
-
-// Closes a descriptor on every way out of a scope unless released.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // Opens a regular file for reading. Anything else standing under the name (a folder, a pipe,
 // a device) is not a text file: a pipe could block the window for ever, a device never end.
@@ -79,7 +65,7 @@ constexpr qsizetype kPiece = 65536;
 // Reads a regular file to its end, when it holds at most `limit` bytes.
 bool ReadRegularFile(const QByteArray& path, qsizetype limit, QByteArray& bytes) {
     struct stat st {};
-    Fd fd(OpenRegularFile(path, st));
+    FileDescriptor fd(OpenRegularFile(path, st));
     if (fd.get() < 0) return false;
     // The reported size only refuses early what could not be read whole anyway; it never
     // decides how much is taken in, since the file may hold less, or grow while it is read.
@@ -187,7 +173,8 @@ public:
         if (::rename(name_.constData(), target_.constData()) != 0) return false;
         name_.clear();
         // The rename itself is made durable through the folder.
-        Fd dir(::open(DirectoryOf(target_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        FileDescriptor dir(
+            ::open(DirectoryOf(target_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (dir.get() >= 0) ::fsync(dir.get());
         return true;
     }
@@ -288,7 +275,7 @@ QByteArray ReadBytes(const QString& name, qsizetype limit) {
 void ReadPieces(const QString& name, qint64 limit,
                 const std::function<bool(QByteArrayView)>& take) {
     struct stat st {};
-    Fd fd(OpenRegularFile(QFile::encodeName(Resolve(name)), st));
+    FileDescriptor fd(OpenRegularFile(QFile::encodeName(Resolve(name)), st));
     if (fd.get() < 0) throw FileError::Open(name);
     char chunk[kPiece];
     for (qint64 left = limit; left > 0;) {

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "toolkit/FileDescriptor.h"
+
 namespace toolkit::WaveFile {
 
 namespace {
@@ -89,20 +91,6 @@ bool ReadFully(int fd, qint64 offset, char* out, qint64 size) {
     }
     return true;
 }
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -204,7 +192,7 @@ std::optional<QByteArray> FromDescriptor(int fd) {
 
 std::optional<QByteArray> Read(const QString& path) {
     // Without waiting: opening a named pipe for reading would wait for a writer for ever.
-    const Fd fd(
+    const FileDescriptor fd(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) return std::nullopt;
     return FromDescriptor(fd.get());
