@@ -8,8 +8,8 @@
 
 #include "app/LottryU2.h"
 #include "app/genhelp.h"
-#include "toolkit/Accessible.h"
-#include "toolkit/StatusAnnouncer.h"
+#include "toolkit/window/Accessible.h"
+#include "toolkit/window/StatusAnnouncer.h"
 
 namespace {
 

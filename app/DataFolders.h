@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "toolkit/DataFiles.h"
+#include "toolkit/files/DataFiles.h"
 
 // Where an installation keeps what Pairwick ships, under the XDG data folders: help.txt in
 // share/pairwick/, the three sound cues in share/pairwick/sounds/. The working folder's own

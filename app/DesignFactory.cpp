@@ -5,15 +5,15 @@
 #include <QPushButton>
 
 #include "app/Design.h"
-#include "toolkit/Application.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/TColorButton.h"
-#include "toolkit/TGraphics.h"
-#include "toolkit/TInputs.h"
-#include "toolkit/TLMDLabel.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/Textures.h"
+#include "toolkit/controls/Fonts.h"
+#include "toolkit/controls/TColorButton.h"
+#include "toolkit/controls/TGraphics.h"
+#include "toolkit/controls/TInputs.h"
+#include "toolkit/controls/TLMDLabel.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/Textures.h"
+#include "toolkit/window/Application.h"
 
 namespace design {
 

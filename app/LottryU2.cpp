@@ -13,14 +13,14 @@
 #include "app/Accessibility.h"
 #include "app/Common.h"
 #include "app/Design.h"
-#include "toolkit/AccessKeys.h"
-#include "toolkit/Application.h"
-#include "toolkit/ErrorBox.h"
-#include "toolkit/FileError.h"
-#include "toolkit/FocusKeeper.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/Palette.h"
-#include "toolkit/TextFile.h"
+#include "toolkit/controls/Fonts.h"
+#include "toolkit/controls/Palette.h"
+#include "toolkit/files/FileError.h"
+#include "toolkit/files/TextFile.h"
+#include "toolkit/window/AccessKeys.h"
+#include "toolkit/window/Application.h"
+#include "toolkit/window/ErrorBox.h"
+#include "toolkit/window/FocusKeeper.h"
 
 bool DrawInProgress = false;
 

@@ -8,7 +8,7 @@
 // control by the design's name. The design itself (places, sizes, texts, hints, initial
 // states) is a table (app/Design.cpp) that the constructor reads once, making each item with
 // design::Create (app/DesignFactory.cpp) and binding the members by name (PAIRWICK_CONTROLS).
-// Access keys and Escape are toolkit behaviour (toolkit/AccessKeys.h).
+// Access keys and Escape are toolkit behaviour (toolkit/window/AccessKeys.h).
 //
 // Behaviour lives in handlers named after their control and event (Button1Click, TeamsClick…).
 // They are declared below, grouped by the file that defines them, each group headed by that
@@ -34,15 +34,15 @@
 #include <functional>
 #include <memory>
 
-#include "toolkit/EditorLauncher.h"
-#include "toolkit/RandomSource.h"
-#include "toolkit/SoundPlayer.h"
-#include "toolkit/TColorButton.h"
-#include "toolkit/TGraphics.h"
-#include "toolkit/TInputs.h"
-#include "toolkit/TLMDLabel.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TMemo.h"
+#include "toolkit/controls/TColorButton.h"
+#include "toolkit/controls/TGraphics.h"
+#include "toolkit/controls/TInputs.h"
+#include "toolkit/controls/TLMDLabel.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/platform/EditorLauncher.h"
+#include "toolkit/platform/RandomSource.h"
+#include "toolkit/sound/SoundPlayer.h"
 
 class TForm1;
 namespace toolkit {

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QIcon>
 
-#include "toolkit/Application.h"
-#include "toolkit/Fonts.h"
+#include "toolkit/controls/Fonts.h"
+#include "toolkit/window/Application.h"
 
 namespace app {
 

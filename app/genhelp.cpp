@@ -19,14 +19,14 @@
 #include "app/Common.h"
 #include "app/DataFolders.h"
 #include "app/LottryU2.h"
-#include "toolkit/DataFiles.h"
-#include "toolkit/ErrorBox.h"
-#include "toolkit/FileError.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/Palette.h"
-#include "toolkit/RtfReader.h"
-#include "toolkit/ShownText.h"
-#include "toolkit/TextFile.h"
+#include "toolkit/controls/Fonts.h"
+#include "toolkit/controls/Palette.h"
+#include "toolkit/files/DataFiles.h"
+#include "toolkit/files/FileError.h"
+#include "toolkit/files/RtfReader.h"
+#include "toolkit/files/ShownText.h"
+#include "toolkit/files/TextFile.h"
+#include "toolkit/window/ErrorBox.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "app/LottryU2.h"
 #include "tests/support/RecordingEditorLauncher.h"
 #include "tests/support/SoundDoubles.h"
-#include "toolkit/Application.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/TextFile.h"
+#include "toolkit/controls/Fonts.h"
+#include "toolkit/files/TextFile.h"
+#include "toolkit/window/Application.h"
 
 namespace {
 

@@ -36,10 +36,10 @@
 #include "bench/BenchArgs.h"
 #include "tests/support/RecordingEditorLauncher.h"
 #include "tests/support/WaveBytes.h"
-#include "toolkit/Application.h"
-#include "toolkit/SystemSoundPlayer.h"
-#include "toolkit/TextFile.h"
-#include "toolkit/WavePlayer.h"
+#include "toolkit/files/TextFile.h"
+#include "toolkit/sound/SystemSoundPlayer.h"
+#include "toolkit/sound/WavePlayer.h"
+#include "toolkit/window/Application.h"
 
 namespace {
 

@@ -33,8 +33,8 @@
 #include "tests/support/HostileBytes.h"
 #include "tests/support/RecordingEditorLauncher.h"
 #include "tests/support/SoundDoubles.h"
-#include "toolkit/Application.h"
-#include "toolkit/TextFile.h"
+#include "toolkit/files/TextFile.h"
+#include "toolkit/window/Application.h"
 
 namespace {
 

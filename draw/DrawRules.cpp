@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draw/DrawRules.h"
 
-#include "toolkit/TLabel.h"
+#include "toolkit/controls/TLabel.h"
 
 namespace draw {
 

@@ -2,7 +2,7 @@
 #include "app/Common.h"
 #include "app/LottryU2.h"
 #include "draw/DrawRules.h"
-#include "toolkit/Application.h"
+#include "toolkit/window/Application.h"
 
 namespace {
 const QColor kYellow(255, 255, 0);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LottryU2.h"
 #include "draw/DrawRules.h"
-#include "toolkit/Application.h"
+#include "toolkit/window/Application.h"
 
 using toolkit::Application;
 

@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "toolkit/WaveFile.h"
+#include "toolkit/sound/WaveFile.h"
 
 namespace WaveFile = toolkit::WaveFile;
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "toolkit/TextFile.h"
+#include "toolkit/files/TextFile.h"
 
 namespace {
 

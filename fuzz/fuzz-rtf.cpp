@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "toolkit/RtfReader.h"
+#include "toolkit/files/RtfReader.h"
 
 namespace {
 

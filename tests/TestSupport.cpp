@@ -11,8 +11,8 @@
 
 #include "app/StartUp.h"
 #include "app/genhelp.h"
-#include "toolkit/Application.h"
-#include "toolkit/TextFile.h"
+#include "toolkit/files/TextFile.h"
+#include "toolkit/window/Application.h"
 
 namespace testsupport {
 

@@ -20,7 +20,7 @@
 #include <optional>
 
 #include "TestSupport.h"
-#include "toolkit/FolderLock.h"
+#include "toolkit/files/FolderLock.h"
 
 using namespace testsupport;
 using toolkit::FolderLock;

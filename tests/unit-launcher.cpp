@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "toolkit/EditorLauncher.h"
+#include "toolkit/platform/EditorLauncher.h"
 
 using namespace testsupport;
 

@@ -21,7 +21,7 @@
 #include <optional>
 
 #include "TestSupport.h"
-#include "toolkit/RaiseListener.h"
+#include "toolkit/platform/RaiseListener.h"
 
 using namespace testsupport;
 using toolkit::RaiseListener;

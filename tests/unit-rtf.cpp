@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "TestSupport.h"
-#include "toolkit/RtfReader.h"
+#include "toolkit/files/RtfReader.h"
 
 namespace Rtf = toolkit::Rtf;
 

@@ -8,8 +8,8 @@
 #include <QTextDocument>
 
 #include "TestSupport.h"
-#include "toolkit/RtfReader.h"
-#include "toolkit/ShownText.h"
+#include "toolkit/files/RtfReader.h"
+#include "toolkit/files/ShownText.h"
 
 using namespace toolkit;
 using ShownText::kShownCharacters;

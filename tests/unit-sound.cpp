@@ -17,9 +17,9 @@
 
 #include "TestSupport.h"
 #include "support/WaveBytes.h"
-#include "toolkit/SdlWaveOutput.h"
-#include "toolkit/WaveFile.h"
-#include "toolkit/WavePlayer.h"
+#include "toolkit/sound/SdlWaveOutput.h"
+#include "toolkit/sound/WaveFile.h"
+#include "toolkit/sound/WavePlayer.h"
 
 using namespace testsupport;
 using namespace testsupport::wavebytes;

@@ -16,9 +16,9 @@
 #include "TestSupport.h"
 #include "app/genhelp.h"
 #include "support/HostileBytes.h"
-#include "toolkit/FileError.h"
-#include "toolkit/ShownText.h"
-#include "toolkit/TextFile.h"
+#include "toolkit/files/FileError.h"
+#include "toolkit/files/ShownText.h"
+#include "toolkit/files/TextFile.h"
 
 using namespace testsupport;
 namespace TextFile = toolkit::TextFile;

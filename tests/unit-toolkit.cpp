@@ -9,9 +9,9 @@
 #include <csignal>
 
 #include "TestSupport.h"
-#include "toolkit/FileError.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TextFile.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/files/FileError.h"
+#include "toolkit/files/TextFile.h"
 
 using namespace testsupport;
 namespace TextFile = toolkit::TextFile;

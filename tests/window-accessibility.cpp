@@ -11,7 +11,7 @@
 
 #include "TestSupport.h"
 #include "app/genhelp.h"
-#include "toolkit/StatusAnnouncer.h"
+#include "toolkit/window/StatusAnnouncer.h"
 
 using namespace testsupport;
 

@@ -19,8 +19,8 @@
 
 #include "TestSupport.h"
 #include "app/Design.h"
-#include "toolkit/Application.h"
-#include "toolkit/TextFile.h"
+#include "toolkit/files/TextFile.h"
+#include "toolkit/window/Application.h"
 
 using namespace testsupport;
 

@@ -13,7 +13,7 @@
 
 #include "TestSupport.h"
 #include "support/WaveBytes.h"
-#include "toolkit/WavePlayer.h"
+#include "toolkit/sound/WavePlayer.h"
 
 using namespace testsupport;
 

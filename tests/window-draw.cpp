@@ -13,7 +13,7 @@
 
 #include "TestSupport.h"
 #include "draw/DrawRules.h"
-#include "toolkit/Application.h"
+#include "toolkit/window/Application.h"
 
 using namespace testsupport;
 

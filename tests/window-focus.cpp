@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "toolkit/Application.h"
+#include "toolkit/window/Application.h"
 
 using namespace testsupport;
 

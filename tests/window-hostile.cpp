@@ -25,9 +25,9 @@
 #include "TestSupport.h"
 #include "app/genhelp.h"
 #include "support/HostileBytes.h"
-#include "toolkit/Application.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TextFile.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/files/TextFile.h"
+#include "toolkit/window/Application.h"
 
 using namespace testsupport;
 

@@ -13,7 +13,7 @@
 
 #include "TestSupport.h"
 #include "app/genhelp.h"
-#include "toolkit/Application.h"
+#include "toolkit/window/Application.h"
 
 using namespace testsupport;
 

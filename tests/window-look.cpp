@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "toolkit/Application.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/Textures.h"
+#include "toolkit/controls/Fonts.h"
+#include "toolkit/controls/Textures.h"
+#include "toolkit/window/Application.h"
 
 using namespace testsupport;
 

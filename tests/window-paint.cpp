@@ -10,12 +10,12 @@
 #include <functional>
 
 #include "TestSupport.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/TColorButton.h"
-#include "toolkit/TGraphics.h"
-#include "toolkit/TLMDLabel.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/Textures.h"
+#include "toolkit/controls/Fonts.h"
+#include "toolkit/controls/TColorButton.h"
+#include "toolkit/controls/TGraphics.h"
+#include "toolkit/controls/TLMDLabel.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/Textures.h"
 
 using toolkit::TBevel;
 using toolkit::TImage;

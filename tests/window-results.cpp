@@ -16,8 +16,8 @@
 #include "TestSupport.h"
 #include "app/Common.h"
 #include "results/ResultFiles.h"
-#include "toolkit/Application.h"
-#include "toolkit/TextFile.h"
+#include "toolkit/files/TextFile.h"
+#include "toolkit/window/Application.h"
 
 using namespace testsupport;
 

@@ -13,7 +13,7 @@
 
 #include "TestSupport.h"
 #include "app/genhelp.h"
-#include "toolkit/TextFile.h"
+#include "toolkit/files/TextFile.h"
 
 using namespace testsupport;
 

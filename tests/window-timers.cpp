@@ -9,7 +9,7 @@
 #include <climits>
 
 #include "TestSupport.h"
-#include "toolkit/Application.h"
+#include "toolkit/window/Application.h"
 
 using namespace testsupport;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "toolkit/EditorLauncher.h"
+#include "toolkit/platform/EditorLauncher.h"
 
 namespace testsupport {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "toolkit/SoundPlayer.h"
+#include "toolkit/sound/SoundPlayer.h"
 
 namespace testsupport {
 

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/sound/SystemSoundPlayer.h"
+
+#include "toolkit/sound/SdlWaveOutput.h"
+
+namespace toolkit {
+
+SystemSoundPlayer::SystemSoundPlayer(QStringList shippedFolders)
+    : WavePlayer(std::make_unique<SdlWaveOutput>(), std::move(shippedFolders)) {}
+
+}  // namespace toolkit
