@@ -3,9 +3,11 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +41,18 @@ QStringList Recorded(const QString& record) {
     QFile file(record);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A request to open belongs to the application object until it has ended: its last opener has
+// finished and any fallback after it has run. Opens `fileName` and returns the request.
+QPointer<QObject> OpenTracked(const QString& fileName) {
+    const QObjectList before = QCoreApplication::instance()->children();
+    toolkit::DesktopEditorLauncher().Open(fileName);
+    QObjectList started;
+    for (QObject* child : QCoreApplication::instance()->children()) {
+        if (!before.contains(child)) started.append(child);
+    }
+    return started.size() == 1 ? QPointer<QObject>(started.first()) : QPointer<QObject>();
 }
 
 // Replaces fd 2 with a file while it lives, to see what a child inherits as its stderr.
@@ -242,7 +256,8 @@ void UnitLauncher::movesOnWhenAnOpenerFails() {
     WriteStandIn(bin_->filePath(QStringLiteral("gio")), record_);
     UseStandIns(false);
 
-    toolkit::DesktopEditorLauncher().Open(QStringLiteral("matches.txt"));
+    const QPointer<QObject> request = OpenTracked(QStringLiteral("matches.txt"));
+    QVERIFY(request != nullptr);
     const QString path = work_->filePath(folder) + QStringLiteral("/Matches.txt");
     if (gioExpected) {
         QTRY_VERIFY(QFile::exists(record_));
@@ -250,32 +265,34 @@ void UnitLauncher::movesOnWhenAnOpenerFails() {
     } else {
         QTRY_VERIFY(QFile::exists(xdgRecord));
         QCOMPARE(Recorded(xdgRecord), QStringList({"1", "[" + path + "]"}));
-        // Time for a wrong hand-over to show.
-        QTest::qWait(500);
+        // Once the request has ended, a wrong hand-over would have run.
+        QTRY_VERIFY_WITH_TIMEOUT(request.isNull(), 30000);
         QVERIFY(!QFile::exists(record_));
     }
 }
 
 // xdg-open fails only after a while (as when it waits on a desktop helper): Open has long
-// returned, and gio still gets its turn.
+// returned, and gio gets its turn once xdg-open has ended, not before.
 void UnitLauncher::openerEndIsAwaitedInTheBackground() {
     WorkIn(QStringLiteral("club"));
     WriteFile(QStringLiteral("Fixtures.txt"), "Eight Teams\r\n");
-    const QString release = bin_->filePath(QStringLiteral("release"));
     const QString xdgRecord = bin_->filePath(QStringLiteral("xdg-args"));
+    const QString xdgEnding = bin_->filePath(QStringLiteral("xdg-ending"));
+    const QString gioSaw = bin_->filePath(QStringLiteral("gio-saw"));
+    // The slow opener's second is its own work, not a wait of the test's; it marks its end.
     WriteStandIn(bin_->filePath(QStringLiteral("xdg-open")), xdgRecord,
-                 QStringLiteral("i=0; while [ ! -e '%1' ] && [ $i -lt 600 ]; do /bin/sleep 0.05; "
-                                "i=$((i+1)); done\nexit 3")
-                     .arg(release));
-    WriteStandIn(bin_->filePath(QStringLiteral("gio")), record_);
+                 QStringLiteral("/bin/sleep 1\n: > '%1'\nexit 3").arg(xdgEnding));
+    // gio notes whether xdg-open was already ending when gio started.
+    WriteStandIn(bin_->filePath(QStringLiteral("gio")), record_,
+                 QStringLiteral("if [ -e '%1' ]; then echo after; else echo before; fi > '%2'")
+                     .arg(xdgEnding, gioSaw));
     UseStandIns(false);
 
     toolkit::DesktopEditorLauncher().Open(QStringLiteral("Fixtures.txt"));
     QTRY_VERIFY(QFile::exists(xdgRecord));
-    QTest::qWait(200);
     QVERIFY(!QFile::exists(record_));  // xdg-open has not ended yet
-    WriteFile(release, "");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record_), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(gioSaw), QByteArray("after\n"), 30000);
     QCOMPARE(
         Recorded(record_),
         QStringList({"2", "[open]", "[" + QDir::current().absoluteFilePath("Fixtures.txt") + "]"}));
@@ -298,9 +315,11 @@ void UnitLauncher::everyOpenerFailsQuietly() {
     const QString captured = bin_->filePath(QStringLiteral("stderr"));
     {
         StderrCapture capture(captured);
-        toolkit::DesktopEditorLauncher().Open(QStringLiteral("matches.txt"));
+        const QPointer<QObject> request = OpenTracked(QStringLiteral("matches.txt"));
+        QVERIFY(request != nullptr);
         QTRY_COMPARE(ReadFile(order), QByteArray("xdg-open\ngio\n"));
-        QTest::qWait(300);  // the fallback after gio runs in this time
+        // The request ends once the fallback after gio has run.
+        QTRY_VERIFY_WITH_TIMEOUT(request.isNull(), 30000);
         capture.Restore();
     }
     QCOMPARE(ReadFile(order), QByteArray("xdg-open\ngio\n"));

@@ -109,9 +109,9 @@ void PressHelp(Window& w, const std::function<void()>& during, bool* ranWhileWai
     poll.start();
     w->ColorButton2Click(w->ColorButton2);
     returned = true;
-    // A help window that did not wait: give the poll its chance, then close it.
+    // A help window that did not wait: the poll still runs once it is up; then close it.
     if (!ran) {
-        QTest::qWait(50);
+        static_cast<void>(QTest::qWaitFor([&] { return ran || !w.help->isVisible(); }, 5000));
         if (w.help->isVisible()) w.help->Close();
     }
 }
@@ -327,7 +327,11 @@ private Q_SLOTS:
                 // Clicks on the main window go nowhere while the help is up.
                 QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
                 QTest::mouseClick(w->ColorButton1, Qt::LeftButton);
-                QTest::qWait(20);
+                // Whatever the clicks posted is delivered before a marker posted after them.
+                bool delivered = false;
+                QMetaObject::invokeMethod(
+                    qApp, [&] { delivered = true; }, Qt::QueuedConnection);
+                QTRY_VERIFY_WITH_TIMEOUT(delivered, 30000);
                 exitIgnored = w->isVisible() && !toolkit::Application::Terminated() &&
                               w->CheckBox1->isChecked();
                 QTest::keyClick(w.help->RichEdit1, Qt::Key_Escape);

@@ -50,6 +50,13 @@ weekly() {
     wait_until 10 page_open || e2e_fail "alt+w did not open the fixtures page"
 }
 
+# openers_reaped: no child of the program is left, not even one that has ended and not been
+# reaped. The program reaps an opener as it handles its end: whatever that end shows (a box)
+# is on its way to the screen, and is up once the program has answered a later key.
+openers_reaped() { ! grep -qs "^PPid:[[:space:]]*$E2E_APP_PID\$" /proc/[0-9]*/status; }
+reaped() { wait_until 10 openers_reaped || e2e_fail "the program did not reap its openers"; }
+title_now() { [ "$(xdotool getwindowname "$WIN" 2>/dev/null)" = "$1" ]; }
+
 no_box() {
     xdotool search --onlyvisible --name "^         Generator\$" >/dev/null 2>&1 &&
         e2e_fail "$1"
@@ -90,17 +97,28 @@ rm -f "$club/Fixtures.txt"
 start_in_club
 e2e_key "$WIN" alt+p
 wait_calls 2 || e2e_fail "Print File did not try both openers: $(cat "$E2E_WORK/calls.log")"
-sleep 1
+reaped
+# It goes on: the fixtures page opens (the program has answered a key since the openers ended)
+# and prints.
+e2e_key "$WIN" alt+w
+wait_until 10 page_open || {
+    no_box "a box appeared when no opener could open the file"
+    e2e_fail "alt+w did not open the fixtures page"
+}
 no_box "a box appeared when no opener could open the file"
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended"
-# It goes on: the fixtures page opens and prints.
-weekly
 e2e_key "$WIN" alt+i
 wait_until 5 test -f "$club/Fixtures.txt" ||
     e2e_fail "after the failed openers the fixtures page did not print"
 # Both openers of the print have been tried and have failed: a box for them would be up.
 wait_calls 4 || e2e_fail "Print did not try both openers: $(cat "$E2E_WORK/calls.log")"
-sleep 1
+reaped
+# A key answered after that: Down on the league-size list chooses eight teams.
+e2e_key "$WIN" Down
+wait_until 10 title_now "Fixtures Generator-Eight Teams" || {
+    no_box "a box appeared when no opener could open Fixtures.txt"
+    e2e_fail "Down on the fixtures page was not answered (caption: $(xdotool getwindowname "$WIN"))"
+}
 no_box "a box appeared when no opener could open Fixtures.txt"
 e2e_key "$WIN" Escape 2>/dev/null
 e2e_wait_exit

@@ -64,9 +64,9 @@ windows_shown() { wait_until 10 shows_windows "$1"; }
 # pick_week N: opens the week list, goes to its first item and N − 1 items down, takes it.
 pick_week() {
     click $FIX_WEEKS_AT
+    # Once the drop-down is on the screen it is the program's open popup, and the program hands
+    # it every key from then on, whichever of its windows has the focus.
     windows_shown 2 || e2e_fail "the week list did not open"
-    # Let the drop-down take the keyboard before typing into it.
-    sleep 0.3
     keys="Home"
     for _ in $(seq 2 "$1"); do keys="$keys Down"; done
     xdotool key --delay 60 $keys Return

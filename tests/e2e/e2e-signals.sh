@@ -37,6 +37,17 @@ handler_installed() { # PID SIGNAL
     [ -n "$mask" ] && (((0x$mask >> ($(signal_number "$2") - 1)) & 1))
 }
 
+# The kernel drops a signal the process ignores as it is sent: it is never pending, and no
+# handler of the program can see it.
+signal_ignored() { # PID SIGNAL
+    local ign cgt
+    ign=$(sed -n 's/^SigIgn:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null)
+    cgt=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null)
+    [ -n "$ign" ] && [ -n "$cgt" ] || return 1
+    (((0x$ign >> ($(signal_number "$2") - 1)) & 1)) &&
+        ! (((0x$cgt >> ($(signal_number "$2") - 1)) & 1))
+}
+
 # start DIR [env-prefix...]: the program in DIR, every end signal at its default disposition
 # (a background job of a script would otherwise inherit SIGINT ignored).
 start() {
@@ -164,8 +175,11 @@ dir=$(prepare "nohup" 500)
 (cd "$dir" && exec env --default-signal=TERM,INT --ignore-signal=HUP "$PROGRAM" >"$dir/program.log" 2>&1) &
 APP_PID=$!
 wait_ready TERM INT || fail "the handlers were never installed"
+# Ignored before and after it is sent: the SIGHUP was dropped on sending, and nothing of it
+# is left to come.
+signal_ignored "$APP_PID" HUP || fail "SIGHUP is not ignored before it is sent"
 kill -HUP "$APP_PID"
-sleep 1
+signal_ignored "$APP_PID" HUP || fail "SIGHUP is not ignored after it was sent"
 if kill -0 "$APP_PID" 2>/dev/null; then
     cmp -s "$dir/lottnum.txt" "$dir/expected.txt" && fail "the history was written on an ignored SIGHUP"
     kill -TERM "$APP_PID"
