@@ -174,8 +174,8 @@ FolderLock::Result FolderLock::Take() {
             return busy();
         }
         // A file linked under other names too is someone's file: it is locked, not written.
-        // Where the file system has no locks, the file naming this program is the lock, as it
-        // was for older versions.
+        // Where the file system has no locks, the file naming this program is the lock, the
+        // one that older versions hold as well.
         if (opened.st_nlink == 1) WriteHolder(lockFd_);
         return Result::Held;
     }

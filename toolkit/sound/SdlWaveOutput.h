@@ -10,7 +10,8 @@ namespace toolkit {
 struct SdlFunctions;
 
 // The wave output on SDL2_mixer: one mixer channel, the device opened on first use and kept
-// open, so that a cue's tail is never lost to a device being shut (Qt's QSoundEffect lost it).
+// open, so that a cue's tail is never lost to a device being shut (as it is with Qt's
+// QSoundEffect).
 // The audio library is loaded and started only when first asked, so start-up neither waits
 // for a sound server nor holds the library and its decoders.
 // SDL picks its driver in its own order (PulseAudio first, then ALSA, ...); SDL_AUDIODRIVER
