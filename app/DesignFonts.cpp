@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DesignFonts.h"
 
+#include <QStringList>
 #include <QtGlobal>
+#include <initializer_list>
 
 #include "toolkit/controls/Fonts.h"
 
