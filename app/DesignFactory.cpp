@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/Design.h"
+#include "app/Textures.h"
 #include "toolkit/controls/Fonts.h"
 #include "toolkit/controls/TColorButton.h"
 #include "toolkit/controls/TGraphics.h"
@@ -12,7 +13,6 @@
 #include "toolkit/controls/TLMDLabel.h"
 #include "toolkit/controls/TLabel.h"
 #include "toolkit/controls/TMemo.h"
-#include "toolkit/controls/Textures.h"
 #include "toolkit/window/Application.h"
 
 namespace design {
@@ -154,7 +154,7 @@ QWidget* Create(const Item& item, QWidget* parent) {
         }
         case K::Image: {
             auto* image = new TImage(parent);
-            image->SetPicture(toolkit::Textures::Background());
+            image->SetPicture(app::Textures::Background());
             w = image;
             break;
         }
@@ -197,6 +197,7 @@ QWidget* Create(const Item& item, QWidget* parent) {
             auto* button = new TColorButton(parent);
             button->setText(item.text);
             button->SetCaptionColor(Rgb(item.fontColor));
+            button->SetPicture(app::Textures::Button());
             w = button;
             break;
         }
@@ -206,6 +207,7 @@ QWidget* Create(const Item& item, QWidget* parent) {
             button->SetColors(Rgb(item.color), Qt::black, Rgb(kSilver));
             button->SetCaptionColor(Rgb(item.fontColor));
             button->SetShadowOffset(item.effect.offsetX);
+            button->SetPicture(app::Textures::Button());
             w = button;
             break;
         }

@@ -40,6 +40,7 @@
 #include "toolkit/controls/TLMDLabel.h"
 #include "toolkit/controls/TLabel.h"
 #include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TTimer.h"
 #include "toolkit/platform/EditorLauncher.h"
 #include "toolkit/platform/RandomSource.h"
 #include "toolkit/sound/SoundPlayer.h"

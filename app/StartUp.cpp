@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QIcon>
 
-#include "toolkit/controls/Fonts.h"
+#include "app/DesignFonts.h"
 #include "toolkit/window/Application.h"
 
 namespace app {
@@ -30,7 +30,7 @@ QIcon ProgramIcon() {
 void SetUpApplication(QApplication& application) {
     toolkit::Application::Initialize(application);
     toolkit::Application::SetTitle(QStringLiteral("         Generator"));
-    toolkit::InstallFontSubstitutions();
+    InstallDesignFonts();
     // Every window, error boxes included, shows the program's icon; task bars and Wayland
     // compositors match the windows to the menu entry by its name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));

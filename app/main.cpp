@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolders.h"
 #include "app/LottryU2.h"
+#include "app/ProgramNames.h"
 #include "app/StartUp.h"
 #include "app/genhelp.h"
 #include "toolkit/files/FolderLock.h"
@@ -34,25 +35,25 @@ int main(int argc, char* argv[]) {
     // The working folder by its full path, and one program in it, before any file is read.
     const QString folder = QDir::currentPath();
     toolkit::TextFile::UseFolder(folder);
-    toolkit::FolderLock lock(folder);
+    toolkit::FolderLock lock(folder, app::kFolderLockNames);
     if (lock.Take() == toolkit::FolderLock::Result::Busy) {
         // The box says why no window opens; once it is answered, the running program's
         // window comes forward with the keyboard, where the user goes on.
-        toolkit::ShowErrorBox(nullptr, QString::fromLatin1(toolkit::FolderLock::kBusyMessage));
-        toolkit::RaiseListener::Ask(folder);
+        toolkit::ShowErrorBox(nullptr, QString::fromLatin1(app::kBusyMessage));
+        toolkit::RaiseListener::Ask(QLatin1String(app::kProgramName), folder);
         return 1;
     }
     // A second start in the folder brings forward what this program shows: a box or the help
     // window while one is up, else the main window.
     QPointer<QWidget> mainWindow;
-    toolkit::RaiseListener raiser(folder);
+    toolkit::RaiseListener raiser(QLatin1String(app::kProgramName), folder);
     QObject::connect(&raiser, &toolkit::RaiseListener::RaiseRequested, &app, [&mainWindow] {
         QWidget* modal = QApplication::activeModalWidget();
         toolkit::BringForward(modal != nullptr ? modal : mainWindow.data());
     });
 
     // Cues the working folder lacks come from the installation.
-    toolkit::SystemSoundPlayer sound(app::SoundFolders());
+    toolkit::SystemSoundPlayer sound(app::kDisplayName, app::SoundFolders());
     toolkit::DesktopEditorLauncher editor;
 
     // The main window, first created, is the application's main window.

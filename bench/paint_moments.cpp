@@ -23,10 +23,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/DesignFonts.h"
 #include "app/LottryU2.h"
 #include "tests/support/RecordingEditorLauncher.h"
 #include "tests/support/SoundDoubles.h"
-#include "toolkit/controls/Fonts.h"
 #include "toolkit/files/TextFile.h"
 #include "toolkit/window/Application.h"
 
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     toolkit::Application::Initialize(app);
-    toolkit::InstallFontSubstitutions();
+    app::InstallDesignFonts();
     if (mode == "record") return Record(QString::fromLocal8Bit(argv[2]));
     return Compare(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
 }

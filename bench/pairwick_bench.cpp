@@ -40,6 +40,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/DesignFonts.h"
 #include "app/LottryU2.h"
 #include "app/genhelp.h"
 #include "bench/BenchArgs.h"
@@ -263,7 +264,7 @@ void BenchGaps(int runs) {
 int StartupChild(const QString& kind, Clock::time_point processStart, int argc, char** argv) {
     QApplication app(argc, argv);
     toolkit::Application::Initialize(app);
-    toolkit::InstallFontSubstitutions();
+    app::InstallDesignFonts();
     testsupport::SilentSoundPlayer sound;
     toolkit::DesktopEditorLauncher editor;
     std::unique_ptr<TfrmLottery> form;
@@ -487,7 +488,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
     QApplication app(argc, argv);
     toolkit::Application::Initialize(app);
-    toolkit::InstallFontSubstitutions();
+    app::InstallDesignFonts();
 
     const BenchArgs args(argc, argv);
     const bool quick = args.quick;

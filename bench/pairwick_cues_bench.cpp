@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/LottryU2.h"
+#include "app/ProgramNames.h"
 #include "app/StartUp.h"
 #include "bench/BenchArgs.h"
 #include "tests/support/RecordingEditorLauncher.h"
@@ -119,7 +120,7 @@ std::vector<Hostile> HostileCues() {
 struct Program {
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
-    toolkit::SystemSoundPlayer sound;
+    toolkit::SystemSoundPlayer sound{app::kDisplayName};
     testsupport::RecordingEditorLauncher editor;
     std::unique_ptr<TfrmLottery> form;
 

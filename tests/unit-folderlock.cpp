@@ -20,10 +20,14 @@
 #include <optional>
 
 #include "TestSupport.h"
+#include "app/ProgramNames.h"
 #include "toolkit/files/FolderLock.h"
 
 using namespace testsupport;
 using toolkit::FolderLock;
+
+// The names the program locks its folder by: the holders the tests start are called so.
+const FolderLock::Names& kNames = app::kFolderLockNames;
 
 namespace {
 
@@ -46,7 +50,7 @@ pid_t HoldInChild(const QString& folder) {
     if (::pipe(ready) != 0) return -1;
     const pid_t child = ::fork();
     if (child == 0) {
-        auto* lock = new FolderLock(folder);
+        auto* lock = new FolderLock(folder, kNames);
         const char held = lock->Take() == FolderLock::Result::Held ? 'y' : 'n';
         (void)!::write(ready[1], &held, 1);
         ::pause();
@@ -88,23 +92,47 @@ private Q_SLOTS:
     }
 
     void secondLockInTheFolderIsRefusedUntilTheFirstGoes() {
-        const QString lockFile = work_->filePath(FolderLock::kFileName);
-        std::optional<FolderLock> first(work_->path());
+        const QString lockFile = work_->filePath(kNames.file);
+        std::optional<FolderLock> first(std::in_place, work_->path(), kNames);
         QCOMPARE(first->Take(), FolderLock::Result::Held);
         QVERIFY(QFile::exists(lockFile));
         {
-            FolderLock second(work_->path());
+            FolderLock second(work_->path(), kNames);
             QCOMPARE(second.Take(), FolderLock::Result::Busy);
         }
         // The refused one took nothing away.
         QVERIFY(QFile::exists(lockFile));
         QTemporaryDir elsewhere;
-        FolderLock other(elsewhere.path());
+        FolderLock other(elsewhere.path(), kNames);
         QCOMPARE(other.Take(), FolderLock::Result::Held);
         first.reset();
         QVERIFY(!QFile::exists(lockFile));
-        FolderLock third(work_->path());
+        FolderLock third(work_->path(), kNames);
         QCOMPARE(third.Take(), FolderLock::Result::Held);
+    }
+
+    // The lock file and the holder it names are the program's own: a holder named in the file
+    // counts only while it runs under the program's name, and the file names this program.
+    void lockGoesByTheNamesItIsGiven_data() {
+        QTest::addColumn<QString>("running");  // the live process in the folder the file names
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("holder of the given name") << "other" << true;
+        QTest::newRow("holder of another name") << "pairwick" << false;
+    }
+    void lockGoesByTheNamesItIsGiven() {
+        QFETCH(QString, running);
+        QFETCH(bool, busy);
+        const FolderLock::Names names{QStringLiteral(".other.lock"), QByteArray("other")};
+        const QString file = work_->filePath(names.file);
+        QVERIFY(StartNamed(running, work_->path()));
+        WriteFile(file, HolderLines(named_.processId()));
+        FolderLock lock(work_->path(), names);
+        QCOMPARE(lock.Take(), busy ? FolderLock::Result::Busy : FolderLock::Result::Held);
+        QVERIFY(!QFile::exists(work_->filePath(kNames.file)));
+        if (busy) return;
+        const QList<QByteArray> holder = ReadFile(file).split('\n');
+        QCOMPARE(holder.value(0), QByteArray::number(qint64(::getpid())));
+        QCOMPARE(holder.value(1), QByteArray("other"));
     }
 
     void lockOfAProcessThatIsGoneIsTakenOver() {
@@ -112,21 +140,21 @@ private Q_SLOTS:
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            auto* lock = new FolderLock(work_->path());
+            auto* lock = new FolderLock(work_->path(), kNames);
             ::_exit(lock->Take() == FolderLock::Result::Held ? 0 : 1);
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        QVERIFY(QFile::exists(work_->filePath(FolderLock::kFileName)));
-        FolderLock next(work_->path());
+        QVERIFY(QFile::exists(work_->filePath(kNames.file)));
+        FolderLock next(work_->path(), kNames);
         QCOMPARE(next.Take(), FolderLock::Result::Held);
     }
 
     void lockOfAFolderMadeAgainIsLeftToItsNewHolder() {
         const QString folder = work_->filePath(QStringLiteral("league"));
         QVERIFY(QDir().mkdir(folder));
-        std::optional<FolderLock> first(folder);
+        std::optional<FolderLock> first(std::in_place, folder, kNames);
         QCOMPARE(first->Take(), FolderLock::Result::Held);
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(QDir().mkdir(folder));
@@ -136,7 +164,7 @@ private Q_SLOTS:
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            auto* lock = new FolderLock(folder);
+            auto* lock = new FolderLock(folder, kNames);
             const char held = lock->Take() == FolderLock::Result::Held ? 'y' : 'n';
             (void)!::write(ready[1], &held, 1);
             ::pause();
@@ -146,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(::read(ready[0], &held, 1), ssize_t(1));
         QCOMPARE(held, 'y');
         first.reset();
-        const bool kept = QFile::exists(folder + QLatin1Char('/') + FolderLock::kFileName);
+        const bool kept = QFile::exists(folder + QLatin1Char('/') + kNames.file);
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ::close(ready[0]);
@@ -157,7 +185,7 @@ private Q_SLOTS:
     void folderWithoutRoomForALockRunsUnlocked() {
         // No lock can be made where the folder is gone: the program runs as it always did,
         // and its file commands report their errors.
-        FolderLock lock(work_->filePath(QStringLiteral("gone")));
+        FolderLock lock(work_->filePath(QStringLiteral("gone")), kNames);
         QCOMPARE(lock.Take(), FolderLock::Result::Unlocked);
     }
 
@@ -184,7 +212,7 @@ private Q_SLOTS:
     void lockFoundInTheFolder() {
         QFETCH(QString, found);
         QFETCH(bool, busy);
-        const QString lock = work_->filePath(FolderLock::kFileName);
+        const QString lock = work_->filePath(kNames.file);
         const QByteArray path = QFile::encodeName(lock);
         const QString target = other_.filePath(QStringLiteral("target"));
         if (found == "empty") {
@@ -227,7 +255,7 @@ private Q_SLOTS:
         }
         const QByteArray before = QFileInfo(lock).isFile() ? ReadFile(lock) : QByteArray();
 
-        std::optional<FolderLock> first(work_->path());
+        std::optional<FolderLock> first(std::in_place, work_->path(), kNames);
         if (busy) {
             QCOMPARE(first->Take(), FolderLock::Result::Busy);
             first.reset();
@@ -236,7 +264,7 @@ private Q_SLOTS:
         }
         QCOMPARE(first->Take(), FolderLock::Result::Held);
         {
-            FolderLock second(work_->path());
+            FolderLock second(work_->path(), kNames);
             QCOMPARE(second.Take(), FolderLock::Result::Busy);
         }
         // Nothing that was the user's is gone or changed, and no link was followed.
@@ -244,7 +272,7 @@ private Q_SLOTS:
         if (found == "dangling") QVERIFY(!QFile::exists(target));
         if (found == "link") QCOMPARE(ReadFile(target), "01 02 03 04 05 06\r\n");
         first.reset();
-        FolderLock third(work_->path());
+        FolderLock third(work_->path(), kNames);
         QCOMPARE(third.Take(), FolderLock::Result::Held);
     }
 
@@ -258,9 +286,9 @@ private Q_SLOTS:
         QVERIFY(child >= 0);
         if (child == 0) {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-            FolderLock first(work_->path());
+            FolderLock first(work_->path(), kNames);
             if (first.Take() != FolderLock::Result::Held) ::_exit(3);
-            FolderLock second(work_->path());
+            FolderLock second(work_->path(), kNames);
             ::_exit(second.Take() == FolderLock::Result::Busy ? 0 : 4);
         }
         int status = 0;
@@ -268,7 +296,7 @@ private Q_SLOTS:
         ::chmod(folder.constData(), 0700);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
-        QVERIFY(!QFile::exists(work_->filePath(FolderLock::kFileName)));
+        QVERIFY(!QFile::exists(work_->filePath(kNames.file)));
     }
 
     // A full disk: no room for the lock's bytes, or none even for the lock file. The first
@@ -306,18 +334,18 @@ private Q_SLOTS:
         QCOMPARE(QFile(disk + QStringLiteral("/one-more")).open(QIODevice::WriteOnly), fileMade);
         QFile::remove(disk + QStringLiteral("/one-more"));
 
-        std::optional<FolderLock> first(disk);
+        std::optional<FolderLock> first(std::in_place, disk, kNames);
         QCOMPARE(first->Take(), FolderLock::Result::Held);
-        QCOMPARE(QFile::exists(disk + QLatin1Char('/') + FolderLock::kFileName), fileMade);
+        QCOMPARE(QFile::exists(disk + QLatin1Char('/') + kNames.file), fileMade);
         {
-            FolderLock second(disk);
+            FolderLock second(disk, kNames);
             QCOMPARE(second.Take(), FolderLock::Result::Busy);
         }
         // And from another process, as a second start is.
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            FolderLock second(disk);
+            FolderLock second(disk, kNames);
             ::_exit(second.Take() == FolderLock::Result::Busy ? 0 : 1);
         }
         int status = 0;
@@ -325,7 +353,7 @@ private Q_SLOTS:
         QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
                  "a second program took the folder beside the first");
         first.reset();
-        FolderLock third(disk);
+        FolderLock third(disk, kNames);
         QCOMPARE(third.Take(), FolderLock::Result::Held);
     }
 

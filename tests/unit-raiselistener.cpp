@@ -21,10 +21,14 @@
 #include <optional>
 
 #include "TestSupport.h"
+#include "app/ProgramNames.h"
 #include "toolkit/platform/RaiseListener.h"
 
 using namespace testsupport;
 using toolkit::RaiseListener;
+
+// The name the program listens under.
+const QString kProgram = QString::fromLatin1(app::kProgramName);
 
 namespace {
 
@@ -49,68 +53,84 @@ class TestRaiseListener : public QObject {
 private Q_SLOTS:
     void init() {
         work_ = std::make_unique<TempWorkDir>();
-        socket_ = RaiseListener::SocketPath(work_->path());
+        socket_ = RaiseListener::SocketPath(kProgram, work_->path());
         QVERIFY(!socket_.isEmpty());
     }
     void cleanup() { work_.reset(); }
 
     void requestOfThisUserIsHeard() {
-        RaiseListener listener(work_->path());
+        RaiseListener listener(kProgram, work_->path());
         QVERIFY(listener.Listening());
         QSignalSpy raised(&listener, &RaiseListener::RaiseRequested);
-        QVERIFY(RaiseListener::Ask(work_->path()));
+        QVERIFY(RaiseListener::Ask(kProgram, work_->path()));
         QTRY_COMPARE(raised.count(), 1);
-        QVERIFY(RaiseListener::Ask(work_->path()));
+        QVERIFY(RaiseListener::Ask(kProgram, work_->path()));
         QTRY_COMPARE(raised.count(), 2);
         // The folder by another path to it is the same folder; another folder is not.
         const QString link = work_->filePath(QStringLiteral("by-link"));
         QVERIFY(QFile::link(work_->path(), link));
-        QVERIFY(RaiseListener::Ask(link));
+        QVERIFY(RaiseListener::Ask(kProgram, link));
         QTRY_COMPARE(raised.count(), 3);
         QTemporaryDir elsewhere;
-        QVERIFY(!RaiseListener::Ask(elsewhere.path()));
+        QVERIFY(!RaiseListener::Ask(kProgram, elsewhere.path()));
+    }
+
+    // Two programs in one folder each have their own socket: a start of the one never raises
+    // the other's window.
+    void requestOfAnotherProgramInTheFolderIsNotHeard() {
+        const QString other = QStringLiteral("other");
+        QVERIFY(RaiseListener::SocketPath(other, work_->path()) != socket_);
+        RaiseListener listener(kProgram, work_->path());
+        QVERIFY(listener.Listening());
+        QSignalSpy raised(&listener, &RaiseListener::RaiseRequested);
+        QVERIFY(!RaiseListener::Ask(other, work_->path()));
+        RaiseListener otherListener(other, work_->path());
+        QVERIFY(otherListener.Listening());
+        QVERIFY(RaiseListener::Ask(other, work_->path()));
+        QVERIFY(RaiseListener::Ask(kProgram, work_->path()));
+        QTRY_COMPARE(raised.count(), 1);
     }
 
     void nothingAnswersWhereNoProgramListens() {
-        QVERIFY(!RaiseListener::Ask(work_->path()));
+        QVERIFY(!RaiseListener::Ask(kProgram, work_->path()));
         // One left behind by a program that was killed answers nothing either.
         const int left = BoundAt(socket_);
         QVERIFY(left >= 0);
         ::close(left);
         QVERIFY(QFileInfo::exists(socket_));
-        QVERIFY(!RaiseListener::Ask(work_->path()));
+        QVERIFY(!RaiseListener::Ask(kProgram, work_->path()));
     }
 
     void socketLeftBehindIsMadeAgain() {
         const int left = BoundAt(socket_);
         QVERIFY(left >= 0);
         ::close(left);
-        RaiseListener listener(work_->path());
+        RaiseListener listener(kProgram, work_->path());
         QVERIFY(listener.Listening());
         QSignalSpy raised(&listener, &RaiseListener::RaiseRequested);
-        QVERIFY(RaiseListener::Ask(work_->path()));
+        QVERIFY(RaiseListener::Ask(kProgram, work_->path()));
         QTRY_COMPARE(raised.count(), 1);
     }
 
     void socketIsRemovedOnlyWhileItIsItsOwn() {
-        std::optional<RaiseListener> first(work_->path());
+        std::optional<RaiseListener> first(std::in_place, kProgram, work_->path());
         QVERIFY(first->Listening());
         first.reset();
         QVERIFY(!QFileInfo::exists(socket_));
         // The folder deleted and made again: the program holding the new one listens in the
         // same place, and the first, ending, leaves that alone.
-        first.emplace(work_->path());
-        RaiseListener second(work_->path());
+        first.emplace(kProgram, work_->path());
+        RaiseListener second(kProgram, work_->path());
         QVERIFY(second.Listening());
         first.reset();
         QSignalSpy raised(&second, &RaiseListener::RaiseRequested);
-        QVERIFY(RaiseListener::Ask(work_->path()));
+        QVERIFY(RaiseListener::Ask(kProgram, work_->path()));
         QTRY_COMPARE(raised.count(), 1);
     }
 
     void requestOfAnotherUserIsNotHeard() {
         if (::geteuid() != 0) QSKIP("needs root, to connect as another user");
-        RaiseListener listener(work_->path());
+        RaiseListener listener(kProgram, work_->path());
         QVERIFY(listener.Listening());
         QSignalSpy raised(&listener, &RaiseListener::RaiseRequested);
         // A runtime folder and socket that anyone may reach, as a careless set-up gives.
@@ -153,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(raised.count(), 0);
         // This user's request, after it, is heard.
         restore();
-        QVERIFY(RaiseListener::Ask(work_->path()));
+        QVERIFY(RaiseListener::Ask(kProgram, work_->path()));
         QTRY_COMPARE(raised.count(), 1);
     }
 

@@ -16,6 +16,7 @@
 #include <numbers>
 
 #include "TestSupport.h"
+#include "app/ProgramNames.h"
 #include "support/WaveBytes.h"
 #include "toolkit/sound/SdlWaveOutput.h"
 #include "toolkit/sound/WaveFile.h"
@@ -125,7 +126,7 @@ double SoundingSpan(const QByteArray& raw) {
 
 }  // namespace
 
-#ifdef PAIRWICK_HAVE_SDL_MIXER
+#ifdef TOOLKIT_HAVE_SDL_MIXER
 #define SKIP_WITHOUT_SDL() \
     do {                   \
     } while (false)
@@ -459,7 +460,7 @@ private Q_SLOTS:
         qputenv("SDL_AUDIODRIVER", "pulseaudio");
         qputenv("PULSE_SERVER", QFile::encodeName(work_->filePath("no-server")));
         MakeFiles({{"zump.wav", ToneWave(0.1)}});
-        WavePlayer player(std::make_unique<toolkit::SdlWaveOutput>());
+        WavePlayer player(std::make_unique<toolkit::SdlWaveOutput>(app::kDisplayName));
         QVERIFY(!player.HasWaveOutput());
         player.PlayOnce("zump.wav");
         player.PlayLoop("intro.wav");
@@ -480,7 +481,7 @@ private Q_SLOTS:
         QFETCH(double, seconds);
         const QString raw = UseDiskDriver();
         {
-            toolkit::SdlWaveOutput output;
+            toolkit::SdlWaveOutput output(app::kDisplayName);
             QVERIFY(output.HasDevice());
             QVERIFY(output.Play(wave, false));
             QVERIFY(output.Playing());
@@ -496,7 +497,7 @@ private Q_SLOTS:
         SKIP_WITHOUT_SDL();
         const QString raw = UseDiskDriver();
         {
-            toolkit::SdlWaveOutput output;
+            toolkit::SdlWaveOutput output(app::kDisplayName);
             QVERIFY(output.Play(ToneWave(0.05), true));
             // Four rounds of the loop reach the device while it still sounds.
             QTRY_VERIFY_WITH_TIMEOUT(SoundingSpan(ReadFile(raw)) > 0.2, 5000);
@@ -510,7 +511,7 @@ private Q_SLOTS:
         SKIP_WITHOUT_SDL();
         const QString raw = UseDiskDriver();
         {
-            toolkit::SdlWaveOutput output;
+            toolkit::SdlWaveOutput output(app::kDisplayName);
             QVERIFY(output.Play(ToneWave(3.0), false));
             QVERIFY(output.Play(ToneWave(0.1), false));
             QTRY_VERIFY_WITH_TIMEOUT(!output.Playing(), 5000);
@@ -536,7 +537,7 @@ private Q_SLOTS:
         SKIP_WITHOUT_SDL();
         QFETCH(QByteArray, bytes);
         UseDiskDriver();
-        toolkit::SdlWaveOutput output;
+        toolkit::SdlWaveOutput output(app::kDisplayName);
         QVERIFY(!output.Play(bytes, false));
         QVERIFY(!output.Playing());
     }
@@ -564,7 +565,7 @@ private Q_SLOTS:
         if (size > 0) QCOMPARE(::truncate("zump.wav", size), 0);
         const QString raw = UseDiskDriver();
         {
-            auto output = std::make_unique<toolkit::SdlWaveOutput>();
+            auto output = std::make_unique<toolkit::SdlWaveOutput>(app::kDisplayName);
             toolkit::SdlWaveOutput& sdl = *output;
             WavePlayer player(std::move(output));
             player.PlayOnce("zump.wav");

@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "app/Textures.h"
 #include "toolkit/controls/Fonts.h"
-#include "toolkit/controls/Textures.h"
 #include "toolkit/window/Application.h"
 
 using namespace testsupport;
@@ -235,8 +235,8 @@ private Q_SLOTS:
     // The two textures: 80 × 60, a 256-colour palette, horizontal grey bands nearly white at
     // the top and bottom edges and mid grey across the middle; the button's darker throughout.
     void textures() {
-        const QImage& background = toolkit::Textures::Background();
-        const QImage& button = toolkit::Textures::Button();
+        const QImage& background = app::Textures::Background();
+        const QImage& button = app::Textures::Button();
         for (const QImage* image : {&background, &button}) {
             QCOMPARE(image->size(), QSize(80, 60));
             QCOMPARE(image->format(), QImage::Format_Indexed8);

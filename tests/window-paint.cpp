@@ -10,12 +10,12 @@
 #include <functional>
 
 #include "TestSupport.h"
+#include "app/Textures.h"
 #include "toolkit/controls/Fonts.h"
 #include "toolkit/controls/TColorButton.h"
 #include "toolkit/controls/TGraphics.h"
 #include "toolkit/controls/TLMDLabel.h"
 #include "toolkit/controls/TLabel.h"
-#include "toolkit/controls/Textures.h"
 
 using toolkit::TBevel;
 using toolkit::TImage;
@@ -212,8 +212,8 @@ private Q_SLOTS:
         QTest::addColumn<QImage>("picture");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QImage>("next");
-        const QImage page = toolkit::Textures::Background();
-        const QImage button = toolkit::Textures::Button();
+        const QImage page = app::Textures::Background();
+        const QImage button = app::Textures::Button();
         QTest::newRow("page texture, page size") << page << QSize(780, 570) << button;
         QTest::newRow("page texture, odd size") << page << QSize(101, 37) << Checkered(9, 7);
         QTest::newRow("page texture, shrunk") << page << QSize(33, 21) << button;
@@ -303,6 +303,7 @@ private Q_SLOTS:
         button->setGeometry(QRect(QPoint(10, 10), size));
         button->SetColors(Qt::black, Qt::black, Qt::black);
         button->SetShadowOffset(8);
+        button->SetPicture(app::Textures::Button());
         button->setFocusPolicy(Qt::NoFocus);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -310,7 +311,7 @@ private Q_SLOTS:
         const QRect textured = QRect(QPoint(), size).adjusted(0, 0, -8, -8).adjusted(2, 2, -2, -2);
         QImage whole(textured.size(), QImage::Format_ARGB32_Premultiplied);
         whole.fill(Qt::black);
-        QPainter(&whole).drawImage(whole.rect(), toolkit::Textures::Button());
+        QPainter(&whole).drawImage(whole.rect(), app::Textures::Button());
         const QRect inside = textured.adjusted(1, 1, -1, -1);  // clear of the frame's pen
         QCOMPARE(OnScreen(window, inside.translated(button->pos())),
                  whole.copy(inside.translated(-textured.topLeft()))
@@ -390,7 +391,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("repainted");  // a part repainted after the first paint
         QTest::addColumn<QSize>("resized");    // the size it is given then (empty: none)
-        const QImage& page = toolkit::Textures::Background();
+        const QImage& page = app::Textures::Background();
         QImage stripes(80, 60, QImage::Format_RGB32);  // not one colour along its rows
         for (int y = 0; y < 60; ++y) {
             for (int x = 0; x < 80; ++x) stripes.setPixel(x, y, qRgb(x * 3, y * 4, (x * y) % 256));
@@ -401,7 +402,7 @@ private Q_SLOTS:
         QTest::newRow("part repainted")
             << page << QSize(802, 570) << QRect(300, 203, 41, 26) << QSize();
         QTest::newRow("button texture, narrow and tall")
-            << toolkit::Textures::Button() << QSize(37, 571) << QRect() << QSize();
+            << app::Textures::Button() << QSize(37, 571) << QRect() << QSize();
         QTest::newRow("smaller than the picture") << page << QSize(50, 21) << QRect() << QSize();
         QTest::newRow("resized") << page << QSize(200, 100) << QRect() << QSize(211, 333);
         QTest::newRow("stripes") << stripes << QSize(802, 570) << QRect(7, 9, 30, 30) << QSize();

@@ -3,52 +3,12 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 
 namespace toolkit {
 
 namespace {
-
-struct Mapping {
-    const char* family;
-    const char* substitutes[4];
-};
-
-// Metric-compatible where Debian has one (Liberation for Arial and Times New Roman), the
-// closest in shape and width otherwise: DejaVu Sans is drawn on Verdana's proportions, Inter
-// Black is as heavy as Arial Black (and is widened to its width below), EB Garamond follows
-// the Garamond cut. "ariel" is how the draw spells the slots' font; the platform the design
-// was drawn on fell back to Arial for it.
-//
-// The digits come from the figure fonts built with the program (scripts/derive-fonts), and
-// every other character from the font after them: Garamond's figures are lining, which EB
-// Garamond's bold lacks; Arial Black's are all one width, two of them 26 pixels at 20 pixels
-// as in the 26-pixel fixture slots, where Inter's are proportional and wider.
-constexpr Mapping kMappings[] = {
-    {"Verdana", {"DejaVu Sans", "Liberation Sans", nullptr, nullptr}},
-    {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans", nullptr}},
-    {"ariel", {"Liberation Sans", "Arimo", "DejaVu Sans", nullptr}},
-    {"Arial Black", {"Pairwick Black Figures", "Inter", "DejaVu Sans", "Liberation Sans"}},
-    {"Garamond",
-     {"Pairwick Garamond Figures", "EB Garamond", "EB Garamond 12", "Liberation Serif"}},
-    {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif", nullptr}},
-};
-
-// The figure fonts, built into the program.
-void AddFigureFonts() {
-    static const bool added = [] {
-        for (const char* file :
-             {":/fonts/PairwickGaramondFigures.otf", ":/fonts/PairwickBlackFigures.otf"}) {
-            if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
-                qWarning("Pairwick: the figure font %s could not be loaded", file);
-            }
-        }
-        return true;
-    }();
-    Q_UNUSED(added);
-}
 
 bool IsBlackFamily(const QString& family) {
     return family.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0;
@@ -72,23 +32,16 @@ int BlackStretch() {
 
 }  // namespace
 
-void InstallFontSubstitutions() {
-    AddFigureFonts();
-    for (const Mapping& m : kMappings) {
-        QFont::insertSubstitutions(QString::fromLatin1(m.family),
-                                   SubstitutesOf(QString::fromLatin1(m.family)));
+QStringList AddFonts(const QStringList& files) {
+    QStringList failed;
+    for (const QString& file : files) {
+        if (QFontDatabase::addApplicationFont(file) < 0) failed.append(file);
     }
+    return failed;
 }
 
-QStringList SubstitutesOf(const QString& family) {
-    QStringList substitutes;
-    for (const Mapping& m : kMappings) {
-        if (family.compare(QLatin1String(m.family), Qt::CaseInsensitive) != 0) continue;
-        for (const char* s : m.substitutes) {
-            if (s != nullptr) substitutes.append(QString::fromLatin1(s));
-        }
-    }
-    return substitutes;
+void InstallFontSubstitutions(const QList<FontStandIns>& standIns) {
+    for (const FontStandIns& s : standIns) QFont::insertSubstitutions(s.family, s.substitutes);
 }
 
 int PointsToPixels(int points) {

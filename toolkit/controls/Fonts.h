@@ -2,17 +2,23 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace toolkit {
 
 // The design names its fonts by the families of the platform it was drawn on. They are
-// mapped onto free fonts that Debian ships, of matching width and weight.
-void InstallFontSubstitutions();
+// mapped onto free fonts of matching width and weight: a family and its stand-ins, best first.
+struct FontStandIns {
+    QString family;
+    QStringList substitutes;
+};
+void InstallFontSubstitutions(const QList<FontStandIns>& standIns);
 
-// The free fonts that stand in for a design family, best first.
-QStringList SubstitutesOf(const QString& family);
+// Adds font files that the program carries (resources, say) to the application's fonts;
+// returns those that could not be loaded.
+QStringList AddFonts(const QStringList& files);
 
 // Points to pixels at the design's 96 dots per inch, and back.
 int PointsToPixels(int points);

@@ -3,8 +3,6 @@
 
 #include <QPainter>
 
-#include "toolkit/controls/Textures.h"
-
 namespace toolkit {
 
 namespace {
@@ -26,20 +24,21 @@ void DrawFocus(QPainter& painter, const QRect& area, const QColor& color) {
     painter.restore();
 }
 
-// The button texture stretched over `area`. Qt blends a stretch of more than 95 rows on
+// The button's picture stretched over `area`. Qt blends a stretch of more than 95 rows on
 // threads it starts for the purpose (two for the Weekly button, which then stay for the
 // whole run); drawn in strips of fewer rows, each pixel still comes from where the whole
 // stretch takes it, and no thread is needed.
-void DrawTexture(QPainter& painter, const QRect& area) {
+void DrawPicture(QPainter& painter, const QRect& area, const QImage& picture) {
+    if (picture.isNull()) return;
     constexpr int kStripRows = 64;
     if (area.height() <= kStripRows) {
-        painter.drawImage(area, Textures::Button());
+        painter.drawImage(area, picture);
         return;
     }
     painter.save();
     for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
         painter.setClipRect(QRect(area.left(), top, area.width(), kStripRows) & area);
-        painter.drawImage(area, Textures::Button());
+        painter.drawImage(area, picture);
     }
     painter.restore();
 }
@@ -56,10 +55,15 @@ void TColorButton::SetCaptionColor(const QColor& color) {
     update();
 }
 
+void TColorButton::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
 void TColorButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect face = rect();
-    DrawTexture(painter, face);
+    DrawPicture(painter, face, picture_);
     const bool down = isDown();
     // A raised edge that sinks while pressed.
     painter.setPen(down ? QColor(40, 40, 40) : QColor(230, 230, 230));
@@ -96,13 +100,18 @@ void TShadowButton::SetShadowOffset(int offset) {
     update();
 }
 
+void TShadowButton::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
 void TShadowButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int shift = isDown() ? offset_ : 0;
     const QRect face = rect().adjusted(0, 0, -offset_, -offset_).translated(shift, shift);
     if (!isDown()) painter.fillRect(rect().adjusted(offset_, offset_, 0, 0), shadow_);
     painter.fillRect(face, face_);
-    DrawTexture(painter, face.adjusted(2, 2, -2, -2));
+    DrawPicture(painter, face.adjusted(2, 2, -2, -2), picture_);
     painter.setPen(QPen(border_, 2));
     painter.drawRect(face.adjusted(1, 1, -1, -1));
     painter.setFont(font());

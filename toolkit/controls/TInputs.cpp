@@ -119,16 +119,4 @@ void TComboBox::AddItem(const QString& item) {
     if (isEditable()) setEditText(edit);
 }
 
-TTimer::TTimer(QObject* parent, int intervalMs) : QTimer(parent) {
-    // The design's intervals are kept to the millisecond: Qt's default coarse timers may
-    // fire up to 5 % early.
-    setTimerType(Qt::PreciseTimer);
-    setInterval(intervalMs);
-}
-
-void TTimer::SetEnabled(bool enabled) {
-    if (enabled && !isActive()) start();
-    if (!enabled) stop();
-}
-
 }  // namespace toolkit

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace toolkit {
 
@@ -58,15 +57,6 @@ public:
 
 Q_SIGNALS:
     void Click();
-};
-
-// A timer: Enabled starts it (a running timer is left running), disabled stops it.
-class TTimer : public QTimer {
-    Q_OBJECT
-public:
-    explicit TTimer(QObject* parent, int intervalMs);
-    bool Enabled() const { return isActive(); }
-    void SetEnabled(bool enabled);
 };
 
 }  // namespace toolkit

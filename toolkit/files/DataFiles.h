@@ -14,7 +14,7 @@ namespace toolkit {
 // installation put under the XDG data folders.
 namespace DataFiles {
 
-// The existing folders `relative` (such as "pairwick/sounds") under the XDG data folders, in
+// The existing folders `relative` (a program's "name/sounds", say) under the XDG data folders, in
 // QStandardPaths' order: the user's own ($XDG_DATA_HOME) first, then $XDG_DATA_DIRS.
 QStringList Folders(const QString& relative);
 

@@ -16,8 +16,6 @@ namespace toolkit {
 
 namespace {
 
-// The program's name as the lock file gives it and as the process list shows it.
-constexpr char kProgramName[] = "pairwick";
 // A file in the lock's place may be replaced by another start while it is looked at; each
 // such turn removes one thing in the way, so a few turns always end.
 constexpr int kAttempts = 8;
@@ -32,11 +30,11 @@ int TryLock(int fd) {
     return errno == EWOULDBLOCK ? 0 : -1;
 }
 
-// Whether the holder the lock file names is a live Pairwick of this machine working in this
-// folder. Older versions held the folder by the file alone, without a kernel lock; a holder
-// that is gone, another program that now has its process id, a Pairwick in another folder
-// or the holder of another host hold nothing here.
-bool NamesLiveHolder(int fd, const struct stat& folder) {
+// Whether the holder the lock file names is a live process called `program` of this machine
+// working in this folder. Older versions held the folder by the file alone, without a kernel
+// lock; a holder that is gone, another program that now has its process id, the same program
+// in another folder or the holder of another host hold nothing here.
+bool NamesLiveHolder(int fd, const struct stat& folder, const QByteArray& program) {
     char bytes[512];
     const ssize_t size = ::pread(fd, bytes, sizeof bytes, 0);
     if (size <= 0) return false;
@@ -48,22 +46,23 @@ bool NamesLiveHolder(int fd, const struct stat& folder) {
     if (!host.isEmpty() && host != QSysInfo::machineHostName().toUtf8()) return false;
     const QByteArray proc = "/proc/" + QByteArray::number(pid);
     QFile comm(QString::fromLatin1(proc + "/comm"));
-    if (!comm.open(QIODevice::ReadOnly) || comm.read(64).trimmed() != kProgramName) return false;
+    if (!comm.open(QIODevice::ReadOnly) || comm.read(64).trimmed() != program) return false;
     struct stat cwd {};
     return ::stat(proc + "/cwd", &cwd) == 0 && SameFile(cwd, folder);
 }
 
 // Writes who holds the lock, in the form older versions read. A full disk may keep it from
 // being written; the kernel's lock holds all the same.
-void WriteHolder(int fd) {
-    const QByteArray holder = QByteArray::number(qint64(::getpid())) + '\n' + kProgramName + '\n' +
+void WriteHolder(int fd, const QByteArray& program) {
+    const QByteArray holder = QByteArray::number(qint64(::getpid())) + '\n' + program + '\n' +
                               QSysInfo::machineHostName().toUtf8() + '\n';
     if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, holder.constData(), holder.size(), 0);
 }
 
 }  // namespace
 
-FolderLock::FolderLock(const QString& folder) : folder_(folder) {}
+FolderLock::FolderLock(const QString& folder, const Names& names)
+    : folder_(folder), file_(QFile::encodeName(names.file)), program_(names.program) {}
 
 FolderLock::~FolderLock() {
     Release();
@@ -77,9 +76,9 @@ void FolderLock::Release() {
         struct stat mine {
         }, named{};
         if (ownsFile_ && ::fstat(lockFd_, &mine) == 0 &&
-            ::fstatat(folderFd_, kFileName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            ::fstatat(folderFd_, file_.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             SameFile(mine, named)) {
-            ::unlinkat(folderFd_, kFileName, 0);
+            ::unlinkat(folderFd_, file_.constData(), 0);
         }
         ::close(lockFd_);
         lockFd_ = -1;
@@ -118,12 +117,14 @@ FolderLock::Result FolderLock::Take() {
 
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         struct stat found {};
-        const bool exists = ::fstatat(folderFd_, kFileName, &found, AT_SYMLINK_NOFOLLOW) == 0;
+        const bool exists =
+            ::fstatat(folderFd_, file_.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0;
         if (exists && S_ISDIR(found.st_mode)) {
             // An empty folder is removed; one that holds anything is locked as it stands.
-            if (::unlinkat(folderFd_, kFileName, AT_REMOVEDIR) == 0 || errno == ENOENT) continue;
-            const int fd =
-                ::openat(folderFd_, kFileName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (::unlinkat(folderFd_, file_.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT)
+                continue;
+            const int fd = ::openat(folderFd_, file_.constData(),
+                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0) continue;
             struct stat opened {};
             if (::fstat(fd, &opened) != 0 || !SameFile(opened, found)) {
@@ -139,10 +140,10 @@ FolderLock::Result FolderLock::Take() {
         if (exists && !S_ISREG(found.st_mode)) {
             // A symbolic link (never followed: it could point at any file), a pipe, a socket:
             // no lock, and nothing of the user's is lost when it goes.
-            ::unlinkat(folderFd_, kFileName, 0);
+            ::unlinkat(folderFd_, file_.constData(), 0);
             continue;
         }
-        const int fd = ::openat(folderFd_, kFileName,
+        const int fd = ::openat(folderFd_, file_.constData(),
                                 O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno == ELOOP || errno == EISDIR || errno == ENXIO) continue;
@@ -162,21 +163,21 @@ FolderLock::Result FolderLock::Take() {
         // The file locked must still be the one of that name: a holder that ended may have
         // removed it between the open and the lock.
         struct stat named {};
-        if (::fstatat(folderFd_, kFileName, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        if (::fstatat(folderFd_, file_.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
             !SameFile(named, opened)) {
             ::close(fd);
             continue;
         }
         lockFd_ = fd;
         ownsFile_ = true;
-        if (NamesLiveHolder(lockFd_, folder)) {
+        if (NamesLiveHolder(lockFd_, folder, program_)) {
             ownsFile_ = false;
             return busy();
         }
         // A file linked under other names too is someone's file: it is locked, not written.
         // Where the file system has no locks, the file naming this program is the lock, the
         // one that older versions hold as well.
-        if (opened.st_nlink == 1) WriteHolder(lockFd_);
+        if (opened.st_nlink == 1) WriteHolder(lockFd_, program_);
         return Result::Held;
     }
     return withoutFile();

@@ -80,19 +80,20 @@ void TakeKeyboardWithoutWindowManager(QWidget* window) {
 
 }  // namespace
 
-QString RaiseListener::SocketPath(const QString& folder) {
+QString RaiseListener::SocketPath(const QString& program, const QString& folder) {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) return {};
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     const QByteArray hash = QCryptographicHash::hash(
         QFile::encodeName(canonical.isEmpty() ? QDir::cleanPath(folder) : canonical),
         QCryptographicHash::Sha256);
-    return runtime + QStringLiteral("/pairwick-") + QString::fromLatin1(hash.toHex().left(32)) +
-           QStringLiteral(".socket");
+    return runtime + QLatin1Char('/') + program + QLatin1Char('-') +
+           QString::fromLatin1(hash.toHex().left(32)) + QStringLiteral(".socket");
 }
 
-RaiseListener::RaiseListener(const QString& folder, QObject* parent) : QObject(parent) {
-    const QByteArray path = QFile::encodeName(SocketPath(folder));
+RaiseListener::RaiseListener(const QString& program, const QString& folder, QObject* parent)
+    : QObject(parent) {
+    const QByteArray path = QFile::encodeName(SocketPath(program, folder));
     sockaddr_un address;
     if (!Address(path, &address)) return;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -139,9 +140,9 @@ void RaiseListener::Accept() {
     if (asked) Q_EMIT RaiseRequested();
 }
 
-bool RaiseListener::Ask(const QString& folder) {
+bool RaiseListener::Ask(const QString& program, const QString& folder) {
     sockaddr_un address;
-    if (!Address(QFile::encodeName(SocketPath(folder)), &address)) return false;
+    if (!Address(QFile::encodeName(SocketPath(program, folder)), &address)) return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     // A listener that does not take connections (its queue full) is not waited for.

@@ -14,7 +14,8 @@ namespace toolkit {
 
 // How a second start in a folder brings the window of the program running there forward.
 // The program holding the folder listens on a local socket of the user's runtime folder
-// (XDG_RUNTIME_DIR), named after a hash of the folder's full path; a second start connects
+// (XDG_RUNTIME_DIR), named after the program and a hash of the folder's full path
+// ("program-hash.socket"); a second start of the program connects
 // to it, and each connection of a process of the same user asks for the window. Connections
 // of other users are closed unheard. The socket is made only by the folder's holder, so one
 // left by a holder that was killed is replaced, and it is removed when the listener goes,
@@ -22,7 +23,7 @@ namespace toolkit {
 class RaiseListener : public QObject {
     Q_OBJECT
 public:
-    explicit RaiseListener(const QString& folder, QObject* parent = nullptr);
+    RaiseListener(const QString& program, const QString& folder, QObject* parent = nullptr);
     ~RaiseListener() override;
     RaiseListener(const RaiseListener&) = delete;
     RaiseListener& operator=(const RaiseListener&) = delete;
@@ -30,11 +31,11 @@ public:
     // Whether the socket could be made (no runtime folder, no socket: nothing is raised).
     bool Listening() const { return fd_ >= 0; }
 
-    // Asks the program holding FOLDER to bring its window forward: whether one of this user
+    // Asks the PROGRAM holding FOLDER to bring its window forward: whether one of this user
     // took the request.
-    static bool Ask(const QString& folder);
-    // The socket's path for FOLDER, empty where there is no runtime folder.
-    static QString SocketPath(const QString& folder);
+    static bool Ask(const QString& program, const QString& folder);
+    // The socket's path of PROGRAM for FOLDER, empty where there is no runtime folder.
+    static QString SocketPath(const QString& program, const QString& folder);
 
 Q_SIGNALS:
     void RaiseRequested();

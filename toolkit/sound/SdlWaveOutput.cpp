@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/sound/SdlWaveOutput.h"
 
-#ifdef PAIRWICK_HAVE_SDL_MIXER
+#ifdef TOOLKIT_HAVE_SDL_MIXER
 
 #include <dlfcn.h>
 
@@ -25,7 +25,7 @@ constexpr int kChannel = 0;
 // link them: they are loaded with the first request for a cue, and stay loaded.
 //
 // The library's functions the output calls: its own name for each, and the library's.
-#define PAIRWICK_SDL_FUNCTIONS(X)                 \
+#define TOOLKIT_SDL_FUNCTIONS(X)                  \
     X(SetHint, SDL_SetHint)                       \
     X(InitSubSystem, SDL_InitSubSystem)           \
     X(QuitSubSystem, SDL_QuitSubSystem)           \
@@ -41,9 +41,9 @@ constexpr int kChannel = 0;
     X(FreeChunk, Mix_FreeChunk)
 
 struct SdlFunctions {
-#define PAIRWICK_SDL_MEMBER(name, symbol) decltype(&::symbol) name = nullptr;
-    PAIRWICK_SDL_FUNCTIONS(PAIRWICK_SDL_MEMBER)
-#undef PAIRWICK_SDL_MEMBER
+#define TOOLKIT_SDL_MEMBER(name, symbol) decltype(&::symbol) name = nullptr;
+    TOOLKIT_SDL_FUNCTIONS(TOOLKIT_SDL_MEMBER)
+#undef TOOLKIT_SDL_MEMBER
 };
 
 namespace {
@@ -62,9 +62,9 @@ const SdlFunctions* LoadSdl() {
                 reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
             found = found && function != nullptr;
         };
-#define PAIRWICK_SDL_BIND(name, symbol) bind(sdl.name, #symbol);
-        PAIRWICK_SDL_FUNCTIONS(PAIRWICK_SDL_BIND)
-#undef PAIRWICK_SDL_BIND
+#define TOOLKIT_SDL_BIND(name, symbol) bind(sdl.name, #symbol);
+        TOOLKIT_SDL_FUNCTIONS(TOOLKIT_SDL_BIND)
+#undef TOOLKIT_SDL_BIND
         if (!found) {
             // Some other library under the mixer's name: nothing of it was called.
             dlclose(library);
@@ -78,7 +78,7 @@ const SdlFunctions* LoadSdl() {
 
 }  // namespace
 
-SdlWaveOutput::SdlWaveOutput() = default;
+SdlWaveOutput::SdlWaveOutput(QByteArray programName) : programName_(std::move(programName)) {}
 
 SdlWaveOutput::~SdlWaveOutput() {
     if (deviceOpen_) {
@@ -96,7 +96,7 @@ bool SdlWaveOutput::StartLibrary() {
     // The program's own signal handling stays in force: SDL would otherwise turn SIGINT and
     // SIGTERM into quit events that nobody reads.
     sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pairwick");
+    sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, programName_.constData());
     libraryUp_ = sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
     return libraryUp_;
 }
@@ -151,7 +151,7 @@ void SdlWaveOutput::Halt() {
 
 namespace toolkit {
 // Built without SDL2_mixer: no device.
-SdlWaveOutput::SdlWaveOutput() = default;
+SdlWaveOutput::SdlWaveOutput(QByteArray programName) : programName_(std::move(programName)) {}
 SdlWaveOutput::~SdlWaveOutput() = default;
 bool SdlWaveOutput::StartLibrary() {
     return false;

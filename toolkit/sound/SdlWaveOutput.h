@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+
 #include "toolkit/sound/WavePlayer.h"
 
 struct Mix_Chunk;
@@ -15,10 +17,10 @@ struct SdlFunctions;
 // The audio library is loaded and started only when first asked, so start-up neither waits
 // for a sound server nor holds the library and its decoders.
 // SDL picks its driver in its own order (PulseAudio first, then ALSA, ...); SDL_AUDIODRIVER
-// chooses another.
+// chooses another. The sound server lists the output under `programName`.
 class SdlWaveOutput : public WaveOutput {
 public:
-    SdlWaveOutput();
+    explicit SdlWaveOutput(QByteArray programName);
     ~SdlWaveOutput() override;
     SdlWaveOutput(const SdlWaveOutput&) = delete;
     SdlWaveOutput& operator=(const SdlWaveOutput&) = delete;
@@ -32,6 +34,7 @@ private:
     bool StartLibrary();
     bool OpenDevice();
 
+    QByteArray programName_;
     const SdlFunctions* sdl_ = nullptr;  // the library's functions, once loaded
     bool libraryTried_ = false;
     bool libraryUp_ = false;

@@ -5,7 +5,8 @@
 
 namespace toolkit {
 
-SystemSoundPlayer::SystemSoundPlayer(QStringList shippedFolders)
-    : WavePlayer(std::make_unique<SdlWaveOutput>(), std::move(shippedFolders)) {}
+SystemSoundPlayer::SystemSoundPlayer(QByteArray programName, QStringList shippedFolders)
+    : WavePlayer(std::make_unique<SdlWaveOutput>(std::move(programName)),
+                 std::move(shippedFolders)) {}
 
 }  // namespace toolkit

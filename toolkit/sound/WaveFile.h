@@ -28,7 +28,7 @@ inline constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 // repeats its short round). The audio library decodes a cue whole on the window's thread,
 // resampled to the output's 44.1 kHz stereo; that costs up to about 5 ms for each second at
 // the dearest rates on a quiet machine and several times that on a busy one, so 3 s keeps the
-// largest accepted cue far inside 50 ms (bench/pairwick_cues_bench measures it).
+// largest accepted cue far inside 50 ms (the cues benchmark of bench/ measures it).
 inline constexpr int kMaxMilliseconds = 3000;
 inline constexpr quint32 kMinRate = 8000;
 inline constexpr quint32 kMaxRate = 192000;

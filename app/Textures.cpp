@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/controls/Textures.h"
+#include "app/Textures.h"
 
 #include <cmath>
 
-namespace toolkit::Textures {
+namespace app::Textures {
 
 namespace {
 
@@ -38,4 +38,4 @@ const QImage& Button() {
     return image;
 }
 
-}  // namespace toolkit::Textures
+}  // namespace app::Textures
