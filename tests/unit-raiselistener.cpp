@@ -20,7 +20,7 @@
 #include <memory>
 #include <optional>
 
-#include "TestSupport.h"
+#include "SuiteSupport.h"
 #include "toolkit/platform/RaiseListener.h"
 
 using namespace testsupport;

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "TestSupport.h"
+#include "SuiteSupport.h"
 #include "support/WaveBytes.h"
 #include "toolkit/sound/SdlWaveOutput.h"
 #include "toolkit/sound/WaveFile.h"
