@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
+#include <QTextEdit>
 
 #include "app/Design.h"
-#include "app/LottryU2.h"
 #include "app/genhelp.h"
+#include "toolkit/controls/TLMDLabel.h"
+#include "toolkit/controls/TLabel.h"
 #include "toolkit/window/Accessible.h"
 #include "toolkit/window/StatusAnnouncer.h"
 
@@ -29,7 +31,7 @@ void InstallWindowFactory() {
 
 Q_COREAPP_STARTUP_FUNCTION(InstallWindowFactory)
 
-void DescribeForAssistiveTechnology(TfrmLottery& form) {
+toolkit::StatusAnnouncer* DescribeForAssistiveTechnology(QWidget& form) {
     // What the design says of each item: its spoken name or place, its description, the
     // list it labels, and whether it is kept out.
     QHash<QString, QWidget*> byName;
@@ -59,19 +61,17 @@ void DescribeForAssistiveTechnology(TfrmLottery& form) {
     // The speed list has no caption on screen, and a screen reader takes a list's name from
     // the label that labels it (its own name is its text, "Default"): a hidden caption, kept
     // out of the tree, labels it.
-    auto* speedCaption = new QLabel(form.Speeder->accessibleName(), form.Speeder->parentWidget());
+    QWidget* speeder = byName.value(QStringLiteral("Speeder"));
+    auto* speedCaption = new QLabel(speeder->accessibleName(), speeder->parentWidget());
     speedCaption->setObjectName(QStringLiteral("speedCaption"));
     speedCaption->hide();
-    speedCaption->setBuddy(form.Speeder);
+    speedCaption->setBuddy(speeder);
     toolkit::KeepOutOfAccessibility(speedCaption);
 
-    // The window's caption is its status ("64 Matches created"): its name follows it. A
-    // screen reader speaks the status of each draw as it ends, wherever the focus is.
+    // The window's caption is its status ("64 Matches created"): its name follows it.
     QObject::connect(&form, &QWidget::windowTitleChanged, &form,
                      [&form] { toolkit::AnnounceNameChange(&form); });
-    auto* status = new toolkit::StatusAnnouncer(&form);
-    QObject::connect(&form, &TfrmLottery::DrawFinished, status,
-                     &toolkit::StatusAnnouncer::Announce);
+    return new toolkit::StatusAnnouncer(&form);
 }
 
 void DescribeForAssistiveTechnology(TForm1& help) {

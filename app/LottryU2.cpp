@@ -21,6 +21,7 @@
 #include "toolkit/window/Application.h"
 #include "toolkit/window/ErrorBox.h"
 #include "toolkit/window/FocusKeeper.h"
+#include "toolkit/window/StatusAnnouncer.h"
 
 bool DrawInProgress = false;
 
@@ -96,7 +97,9 @@ TfrmLottery::TfrmLottery(toolkit::SoundPlayer& sound, toolkit::EditorLauncher& e
 
     const QHash<QString, QWidget*> byName = BuildFromDesign();
     BindHandlers(byName);
-    DescribeForAssistiveTechnology(*this);
+    // A screen reader speaks the status of each draw as it ends, wherever the focus is.
+    connect(this, &TfrmLottery::DrawFinished, DescribeForAssistiveTechnology(*this),
+            &toolkit::StatusAnnouncer::Announce);
     Guarded([this] { FormCreate(this); });
 }
 
