@@ -14,24 +14,26 @@ class QWidget;
 // bottom first. The constructor reads it once.
 namespace design {
 
+// The kind of an item: the toolkit class that makes it (app/DesignFactory.cpp).
 enum class Kind {
-    Panel,
-    Label,        // plain label
-    EffectLabel,  // 3-D effect label
-    ShadowLabel,  // the shadow label
-    Bevel,
-    Shape,
-    RoundShape,
-    Image,
-    Radio,
-    Check,
-    List,      // drop-down list without an edit field
-    EditList,  // drop-down list with an edit field
-    Memo,
-    PictureButton,
-    ShadowButton,
-    PushButton,
+    TPanel,
+    TLabel,     // plain label
+    TLMDLabel,  // 3-D effect label
+    TRxLabel,   // the shadow label
+    TBevel,
+    TShape,  // rectangle, or round rectangle with `round`
+    TImage,
+    TRadioButton,
+    TCheckBox,
+    TComboBox,  // drop-down list; with an edit field when `editable`
+    TMemo,
+    TColorButton,  // picture button
+    TShadowButton,
+    QPushButton,
 };
+
+// The scroll bars a memo shows all the time.
+enum class ScrollBars { None, Vertical, Both };
 
 enum class BevelShape { Frame, TopLine, LeftLine };
 enum class Ring { None, Lowered, Raised };
@@ -64,7 +66,7 @@ struct EffectLook {
 };
 
 struct Item {
-    Kind kind = Kind::Label;
+    Kind kind = Kind::TLabel;
     QString name{};
     QString parent{};  // "frmLottery", "pnlDisplay" or "fixpanel"
     QRect place{};
@@ -80,6 +82,27 @@ struct Item {
     QStringList items{};
     BevelLook bevel{};
     EffectLook effect{};
+    bool round = false;         // TShape: a round rectangle
+    bool editable = false;      // TComboBox: with an edit field
+    bool aloneInGroup = false;  // TRadioButton: in a group of its own, whatever its siblings
+    Qt::Alignment alignment{};  // TLabel: where its caption sits; none: the label's own
+    ScrollBars scrollBars = ScrollBars::None;  // TMemo
+    bool border = true;                        // TMemo: its sunken frame
+    int dropDownCount = 0;  // TComboBox: the items its drop-down shows; 0: Qt's default
+
+    // The item's place in the window's Tab order, lowest first; 0: not in it. The places are
+    // tens (10, 20, …), so that a new stop goes between two without renumbering the rest.
+    // Hidden and disabled controls are skipped by the focus chain itself.
+    int tabStop = 0;
+
+    // What a screen reader speaks (app/Accessibility.cpp): the item's name, or for a label
+    // the place it stands for, read as its caption reads that way (an empty slot as "0");
+    // a description; the control that a caption labels (its buddy); and whether the item is
+    // kept out of the accessibility tree, as what no one can see or reach is.
+    QString spoken{};
+    QString spokenDescription{};
+    QString labels{};
+    bool unseen = false;
 };
 
 constexpr QRgb kBlack = 0xff000000;
@@ -103,6 +126,8 @@ QString SlotName(int n);
 
 // Every item of the window, in stacking order per page.
 const std::vector<Item>& Items();
+// The names of the items with a Tab stop, in the order of their stops.
+QStringList TabOrder();
 
 // The control that `item` describes, made as a child of `parent` and given the item's name as
 // its object name, its place, font, hint, colours and initial state (app/DesignFactory.cpp).

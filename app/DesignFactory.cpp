@@ -2,6 +2,7 @@
 // The widget factory of the design table: one toolkit control per item, made as the item
 // describes it.
 
+#include <QButtonGroup>
 #include <QPushButton>
 
 #include "app/Design.h"
@@ -57,6 +58,49 @@ toolkit::TBevel::Ring RingOf(Ring ring) {
     return toolkit::TBevel::Ring::None;
 }
 
+// What an item sets beyond its look, once it is made: how it scrolls, lines up its caption,
+// joins its group and takes the focus.
+void Finish(const Item& item, QWidget* w) {
+    using K = Kind;
+    switch (item.kind) {
+        case K::TPanel:
+            // A page or a cover is never a stop of the Tab key.
+            w->setFocusPolicy(Qt::NoFocus);
+            break;
+        case K::TLabel:
+            if (item.alignment != Qt::Alignment()) {
+                static_cast<TLabel*>(w)->setAlignment(item.alignment);
+            }
+            break;
+        case K::TRadioButton:
+            if (item.aloneInGroup) {
+                auto* group = new QButtonGroup(w->parentWidget());
+                group->addButton(static_cast<TRadioButton*>(w));
+            }
+            break;
+        case K::TComboBox:
+            if (item.dropDownCount != 0) {
+                static_cast<TComboBox*>(w)->setMaxVisibleItems(item.dropDownCount);
+            }
+            break;
+        case K::TMemo: {
+            auto* memo = static_cast<TMemo*>(w);
+            if (item.scrollBars == ScrollBars::Both) {
+                memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            }
+            if (item.scrollBars != ScrollBars::None) {
+                memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            }
+            if (!item.border) memo->setFrameShape(QFrame::NoFrame);
+            // Tab moves on from a memo rather than typing a tab into it.
+            memo->setTabChangesFocus(true);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 void SetBackground(QWidget* widget, QRgb color) {
@@ -77,13 +121,12 @@ void SetFont(const Item& item, QWidget* widget) {
 bool IsWindowed(Kind kind) {
     using K = Kind;
     switch (kind) {
-        case K::Label:
-        case K::EffectLabel:
-        case K::ShadowLabel:
-        case K::Bevel:
-        case K::Shape:
-        case K::RoundShape:
-        case K::Image:
+        case K::TLabel:
+        case K::TLMDLabel:
+        case K::TRxLabel:
+        case K::TBevel:
+        case K::TShape:
+        case K::TImage:
             return false;
         default:
             return true;
@@ -94,13 +137,13 @@ QWidget* Create(const Item& item, QWidget* parent) {
     QWidget* w = nullptr;
     using K = Kind;
     switch (item.kind) {
-        case K::Panel: {
+        case K::TPanel: {
             auto* panel = new TPanel(parent);
             panel->SetColor(Rgb(item.color));
             w = panel;
             break;
         }
-        case K::Label: {
+        case K::TLabel: {
             auto* label = new TLabel(parent);
             label->SetCaption(item.text);
             label->SetFontColor(Rgb(item.fontColor));
@@ -109,7 +152,7 @@ QWidget* Create(const Item& item, QWidget* parent) {
             w = label;
             break;
         }
-        case K::EffectLabel: {
+        case K::TLMDLabel: {
             auto* label = new TLMDLabel(parent);
             label->SetCaption(item.text);
             label->SetFontColor(Rgb(item.fontColor));
@@ -126,14 +169,14 @@ QWidget* Create(const Item& item, QWidget* parent) {
             w = label;
             break;
         }
-        case K::ShadowLabel: {
+        case K::TRxLabel: {
             auto* label = new TRxLabel(parent);
             label->SetCaption(item.text);
             label->SetColors(Rgb(item.fontColor), Rgb(item.color));
             w = label;
             break;
         }
-        case K::Bevel: {
+        case K::TBevel: {
             auto* bevel = new TBevel(parent);
             const auto& b = item.bevel;
             bevel->SetLook(b.shape == BevelShape::TopLine    ? TBevel::Shape::TopLine
@@ -143,22 +186,20 @@ QWidget* Create(const Item& item, QWidget* parent) {
             w = bevel;
             break;
         }
-        case K::Shape:
-        case K::RoundShape: {
+        case K::TShape: {
             auto* shape = new TShape(parent);
-            shape->SetLook(
-                item.kind == K::RoundShape ? TShape::Kind::RoundRect : TShape::Kind::Rectangle,
-                Rgb(item.color), Qt::black, 2);
+            shape->SetLook(item.round ? TShape::Kind::RoundRect : TShape::Kind::Rectangle,
+                           Rgb(item.color), Qt::black, 2);
             w = shape;
             break;
         }
-        case K::Image: {
+        case K::TImage: {
             auto* image = new TImage(parent);
             image->SetPicture(app::Textures::Background());
             w = image;
             break;
         }
-        case K::Radio: {
+        case K::TRadioButton: {
             auto* radio = new TRadioButton(parent);
             radio->setText(item.text);
             radio->setChecked(item.checked);
@@ -168,7 +209,7 @@ QWidget* Create(const Item& item, QWidget* parent) {
             w = radio;
             break;
         }
-        case K::Check: {
+        case K::TCheckBox: {
             auto* check = new TCheckBox(parent);
             check->setText(item.text);
             SetTextColor(check, item.fontColor);
@@ -177,23 +218,22 @@ QWidget* Create(const Item& item, QWidget* parent) {
             w = check;
             break;
         }
-        case K::List:
-        case K::EditList: {
-            auto* list = new TComboBox(parent, item.kind == K::EditList);
+        case K::TComboBox: {
+            auto* list = new TComboBox(parent, item.editable);
             list->SetItems(item.items);
             SetTextColor(list, kBlack);
             SetBackground(list, kSilver);
             w = list;
             break;
         }
-        case K::Memo: {
+        case K::TMemo: {
             auto* memo = new TMemo(parent);
             SetTextColor(memo, item.fontColor);
             SetBackground(memo, item.color);
             w = memo;
             break;
         }
-        case K::PictureButton: {
+        case K::TColorButton: {
             auto* button = new TColorButton(parent);
             button->setText(item.text);
             button->SetCaptionColor(Rgb(item.fontColor));
@@ -201,7 +241,7 @@ QWidget* Create(const Item& item, QWidget* parent) {
             w = button;
             break;
         }
-        case K::ShadowButton: {
+        case K::TShadowButton: {
             auto* button = new TShadowButton(parent);
             button->setText(item.text);
             button->SetColors(Rgb(item.color), Qt::black, Rgb(kSilver));
@@ -211,7 +251,7 @@ QWidget* Create(const Item& item, QWidget* parent) {
             w = button;
             break;
         }
-        case K::PushButton: {
+        case K::QPushButton: {
             auto* button = new QPushButton(parent);
             button->setText(item.text);
             button->setAutoDefault(false);
@@ -222,7 +262,7 @@ QWidget* Create(const Item& item, QWidget* parent) {
     w->setObjectName(item.name);
     // A page takes its font once its items are made (BuildFromDesign); any other item now, so
     // that what it measures while being made is in a font it keeps.
-    if (item.kind != K::Panel) SetFont(item, w);
+    if (item.kind != K::TPanel) SetFont(item, w);
     w->setGeometry(item.place);
     if (!item.hint.isEmpty()) {
         w->setToolTip(item.hint);
@@ -231,10 +271,11 @@ QWidget* Create(const Item& item, QWidget* parent) {
     w->setEnabled(item.enabled);
     if (!item.visible) w->hide();
     // Sizing to the text needs the font, which is set last.
-    if (item.effect.autoSize && item.kind == K::Label) static_cast<TLabel*>(w)->SetAutoSize(true);
-    if (item.effect.autoSize && item.kind == K::EffectLabel) {
+    if (item.effect.autoSize && item.kind == K::TLabel) static_cast<TLabel*>(w)->SetAutoSize(true);
+    if (item.effect.autoSize && item.kind == K::TLMDLabel) {
         static_cast<TLMDLabel*>(w)->SetAutoSize(true);
     }
+    Finish(item, w);
     return w;
 }
 

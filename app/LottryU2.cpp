@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LottryU2.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -13,6 +12,7 @@
 #include "app/Accessibility.h"
 #include "app/Common.h"
 #include "app/Design.h"
+#include "app/genhelp.h"
 #include "toolkit/controls/Fonts.h"
 #include "toolkit/controls/Palette.h"
 #include "toolkit/files/FileError.h"
@@ -21,6 +21,7 @@
 #include "toolkit/window/Application.h"
 #include "toolkit/window/ErrorBox.h"
 #include "toolkit/window/FocusKeeper.h"
+#include "toolkit/window/StatusAnnouncer.h"
 
 bool DrawInProgress = false;
 
@@ -94,9 +95,11 @@ TfrmLottery::TfrmLottery(toolkit::SoundPlayer& sound, toolkit::EditorLauncher& e
     setAutoFillBackground(true);
     setFont(toolkit::DesignFont(QStringLiteral("Verdana"), 19, true));
 
-    BuildFromDesign();
-    BindHandlers();
-    DescribeForAssistiveTechnology(*this);
+    const QHash<QString, QWidget*> byName = BuildFromDesign();
+    BindHandlers(byName);
+    // A screen reader speaks the status of each draw as it ends, wherever the focus is.
+    connect(this, &TfrmLottery::DrawFinished, DescribeForAssistiveTechnology(*this),
+            &toolkit::StatusAnnouncer::Announce);
     Guarded([this] { FormCreate(this); });
 }
 
@@ -104,7 +107,7 @@ TfrmLottery::~TfrmLottery() {
     Guarded([this] { FormDestroy(this); });
 }
 
-void TfrmLottery::BuildFromDesign() {
+QHash<QString, QWidget*> TfrmLottery::BuildFromDesign() {
     QHash<QString, QWidget*> byName;
     byName.insert(objectName(), this);
     const auto& items = design::Items();
@@ -116,7 +119,7 @@ void TfrmLottery::BuildFromDesign() {
         Q_ASSERT(parent);
         QWidget* w = design::Create(item, parent);
         byName.insert(item.name, w);
-        if (item.kind == design::Kind::Label) plainLabels_.append(static_cast<TLabel*>(w));
+        if (item.kind == design::Kind::TLabel) plainLabels_.append(static_cast<TLabel*>(w));
     };
 
     // The window's own items: the main page and what lies under it.
@@ -134,23 +137,11 @@ void TfrmLottery::BuildFromDesign() {
     // first lay out text in it (memos and lists do so as they are made) and so load a font
     // that only the never-seen controls use.
     for (const auto& item : items) {
-        if (item.kind == design::Kind::Panel) design::SetFont(item, byName.value(item.name));
+        if (item.kind == design::Kind::TPanel) design::SetFont(item, byName.value(item.name));
     }
     BindControls(byName);
     // The covered labels lie under the main page.
     pnlDisplay->raise();
-
-    // Qt counts every radio button below a parent into that parent's group, the fixtures
-    // page's too; fooler is alone in its group, so checking a draw size never unchecks it.
-    auto* foolerGroup = new QButtonGroup(fixpanel);
-    foolerGroup->addButton(fooler);
-
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Fixmem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Fixmem->setFrameShape(QFrame::NoFrame);
-    Speeder->setMaxVisibleItems(5);
 
     // Timers.
     Timer1 = new TTimer(this, 130);
@@ -158,29 +149,24 @@ void TfrmLottery::BuildFromDesign() {
     Timer2 = new TTimer(this, 100);
     Timer2->setObjectName(QStringLiteral("Timer2"));
 
-    // The number slots centre their numbers.
-    for (int k = 1; k <= kSlotCount; ++k) lblNo[k]->setAlignment(Qt::AlignCenter);
-
-    // Focus orders. Hidden and disabled controls are skipped by the focus chain itself.
-    const QList<QWidget*> mainOrder = {
-        Memo1,    R128,      R64,          R32,          R16,          R8,       R4,     lotpick,
-        Memo2,    CheckBox1, ColorButton1, ColorButton2, ColorButton3, Saver,    clears, button1,
-        Speeder,  Button2,   fix,          Teams,        Weeksbox,     Panclose, Fixmem, Clonegen,
-        Fixclear, WeekOne,   CopytoMem,    Printfix,     Helpem,       fooler,   hider};
-    for (int i = 0; i + 1 < mainOrder.size(); ++i) setTabOrder(mainOrder[i], mainOrder[i + 1]);
-    for (QWidget* w : {static_cast<QWidget*>(pnlDisplay), static_cast<QWidget*>(fixpanel),
-                       static_cast<QWidget*>(hider)}) {
-        w->setFocusPolicy(Qt::NoFocus);
+    // The Tab order of the design's stops. Of a radio group only the checked button is a Tab
+    // stop (TRadioButton). A hidden or disabled control takes the focus with it; the window
+    // keeps it, starting again from the first stop.
+    QWidget* first = nullptr;
+    QWidget* previous = nullptr;
+    for (const QString& name : design::TabOrder()) {
+        QWidget* stop = byName.value(name);
+        Q_ASSERT_X(stop, "TabOrder", qPrintable(name));
+        if (previous != nullptr) setTabOrder(previous, stop);
+        if (first == nullptr) first = stop;
+        previous = stop;
     }
-    // Tab moves on from a memo rather than typing a tab into it.
-    for (TMemo* memo : {Memo1, Memo2, Fixmem}) memo->setTabChangesFocus(true);
-    // Of a radio group only the checked button is a Tab stop (TRadioButton). A hidden or
-    // disabled control takes the focus with it; the window keeps it.
-    focusKeeper_ = new toolkit::FocusKeeper(*this, mainOrder.first());
+    focusKeeper_ = new toolkit::FocusKeeper(*this, first);
 
     // Access keys: a button of the fixtures page wins while that page is shown ("He&lp" over
     // "&Lottery"); Escape presses Button2.
     accessKeys_ = new toolkit::AccessKeys(this, {fixpanel, pnlDisplay}, Button2);
+    return byName;
 }
 
 void TfrmLottery::BindControls(const QHash<QString, QWidget*>& byName) {
@@ -200,48 +186,66 @@ void TfrmLottery::BindControls(const QHash<QString, QWidget*>& byName) {
     for (int i = 1; i <= kFixtureSlotCount; ++i) find(QStringLiteral("L%1").arg(i), L[i]);
 }
 
-template <typename Sender, typename Signal>
-void TfrmLottery::Bind(Sender* sender, Signal signal, void (TfrmLottery::*handler)(QObject*)) {
-    connect(sender, signal, this, [this, sender, handler] {
+void TfrmLottery::Bind(QObject* sender, Event event, Handler handler) {
+    const auto run = [this, sender, handler] {
         Guarded([this, sender, handler] { (this->*handler)(sender); });
-    });
+    };
+    // The event's signal in the class of the sender; a button's Click is Qt's clicked.
+    switch (event) {
+        case Event::Click:
+            if (auto* radio = qobject_cast<TRadioButton*>(sender)) {
+                connect(radio, &TRadioButton::Click, this, run);
+            } else if (auto* button = qobject_cast<QAbstractButton*>(sender)) {
+                connect(button, &QAbstractButton::clicked, this, run);
+            } else if (auto* label = qobject_cast<TLabel*>(sender)) {
+                connect(label, &TLabel::Click, this, run);
+            } else if (auto* effectLabel = qobject_cast<TLMDLabel*>(sender)) {
+                connect(effectLabel, &TLMDLabel::Click, this, run);
+            } else if (auto* list = qobject_cast<TComboBox*>(sender)) {
+                connect(list, &TComboBox::Click, this, run);
+            } else {
+                break;
+            }
+            return;
+        case Event::DblClick:
+            if (auto* radio = qobject_cast<TRadioButton*>(sender)) {
+                connect(radio, &TRadioButton::DblClick, this, run);
+            } else if (auto* label = qobject_cast<TLabel*>(sender)) {
+                connect(label, &TLabel::DblClick, this, run);
+            } else if (auto* effectLabel = qobject_cast<TLMDLabel*>(sender)) {
+                connect(effectLabel, &TLMDLabel::DblClick, this, run);
+            } else {
+                break;
+            }
+            return;
+        case Event::Timer:
+            if (auto* timer = qobject_cast<QTimer*>(sender)) {
+                connect(timer, &QTimer::timeout, this, run);
+                return;
+            }
+            break;
+    }
+    qFatal("The handler table names an event that %s has not", qPrintable(sender->objectName()));
 }
 
-void TfrmLottery::BindHandlers() {
-    Bind(button1, &QPushButton::clicked, &TfrmLottery::Button1Click);
-    Bind(lblNo[3], &TLabel::Click, &TfrmLottery::Button1Click);
-    for (int i = 1; i <= 10; ++i) Bind(Label[i], &TLabel::Click, &TfrmLottery::Button1Click);
-
-    const std::pair<TRadioButton*, void (TfrmLottery::*)(QObject*)> sizes[] = {
-        {R128, &TfrmLottery::R128Click},      {R64, &TfrmLottery::R64Click},
-        {R32, &TfrmLottery::R32Click},        {R16, &TfrmLottery::R16Click},
-        {R8, &TfrmLottery::R8Click},          {R4, &TfrmLottery::R4Click},
-        {lotpick, &TfrmLottery::lotpickClick}};
-    for (const auto& [button, handler] : sizes) Bind(button, &TRadioButton::Click, handler);
-    Bind(lotpick, &TRadioButton::DblClick, &TfrmLottery::lotpickDblClick);
-
-    const std::pair<QAbstractButton*, void (TfrmLottery::*)(QObject*)> buttons[] = {
-        {ColorButton1, &TfrmLottery::ColorButton1Click},
-        {ColorButton2, &TfrmLottery::ColorButton2Click},
-        {ColorButton3, &TfrmLottery::ColorButton3Click},
-        {Saver, &TfrmLottery::SaverClick},
-        {clears, &TfrmLottery::ColorButton4Click},
-        {Button2, &TfrmLottery::Button2Click},
-        {fix, &TfrmLottery::fixClick},
-        {Panclose, &TfrmLottery::PancloseClick},
-        {Fixclear, &TfrmLottery::FixclearClick},
-        {Helpem, &TfrmLottery::HelpemClick},
-        {Clonegen, &TfrmLottery::ClonegenClick},
-        {WeekOne, &TfrmLottery::WeekOneClick},
-        {Printfix, &TfrmLottery::PrintfixClick},
-        {CopytoMem, &TfrmLottery::CopytoMemClick}};
-    for (const auto& [button, handler] : buttons) Bind(button, &QAbstractButton::clicked, handler);
-
-    Bind(showfile, &TLMDLabel::Click, &TfrmLottery::showfileClick);
-    Bind(Teams, &TComboBox::Click, &TfrmLottery::TeamsClick);
-    Bind(Weeksbox, &TComboBox::Click, &TfrmLottery::WeeksboxClick);
-    Bind(Timer1, &QTimer::timeout, &TfrmLottery::Timer1Timer);
-    Bind(Timer2, &QTimer::timeout, &TfrmLottery::Timer2Timer);
+void TfrmLottery::BindHandlers(const QHash<QString, QWidget*>& byName) {
+    // Each control of a row by its design name: an item of the design, or a timer.
+    const auto control = [this, &byName](const char* name, const char* file) -> QObject* {
+        const QString key = QString::fromLatin1(name);
+        QObject* found = byName.value(key);
+        if (found == nullptr) found = findChild<QTimer*>(key, Qt::FindDirectChildrenOnly);
+        if (found == nullptr) {
+            qFatal("The handler table binds a handler of %s to %s, which the window has not", file,
+                   name);
+        }
+        return found;
+    };
+#define PAIRWICK_BIND_HANDLER(handler, file, event, ...)                \
+    for (const char* name : {__VA_ARGS__}) {                            \
+        Bind(control(name, file), Event::event, &TfrmLottery::handler); \
+    }
+    PAIRWICK_HANDLERS(PAIRWICK_BIND_HANDLER)
+#undef PAIRWICK_BIND_HANDLER
 }
 
 void TfrmLottery::Guarded(const std::function<void()>& step) {
@@ -391,6 +395,10 @@ void TfrmLottery::SaveHistory(const QString& spelling, HistoryWrite how) {
                                               "lines. The history as Pairwick held it is in %2.")
                                    .arg(spelling, beside));
     }
+}
+
+void TfrmLottery::ColorButton2Click(QObject*) {
+    app::ShowHelp(Form1);
 }
 
 void TfrmLottery::Button2Click(QObject*) {

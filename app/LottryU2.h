@@ -3,20 +3,24 @@
 
 // The main window of Pairwick, frmLottery.
 //
-// Shape: TfrmLottery owns every control of the window design as a member named as in the
-// design, and gives each that name as its Qt object name, so a person or a test can find any
-// control by the design's name. The design itself (places, sizes, texts, hints, initial
-// states) is a table (app/Design.cpp) that the constructor reads once, making each item with
-// design::Create (app/DesignFactory.cpp) and binding the members by name (PAIRWICK_CONTROLS).
-// Access keys and Escape are toolkit behaviour (toolkit/window/AccessKeys.h).
+// Shape: TfrmLottery owns every control of the window design, and gives each its design name as
+// its Qt object name, so a person or a test can find any control by the design's name. The
+// design itself (places, sizes, texts, hints, initial states, scroll bars, the Tab order, the
+// spoken names) is a table (app/Design.cpp) that the constructor reads once, making each item
+// with design::Create (app/DesignFactory.cpp); the controls that code refers to are members,
+// bound by name (PAIRWICK_CONTROLS). Access keys and Escape are toolkit behaviour
+// (toolkit/window/AccessKeys.h).
 //
-// Behaviour lives in handlers named after their control and event (Button1Click, TeamsClick…).
-// They are declared below, grouped by the file that defines them, each group headed by that
-// file's path: app/ the shell (start-up, shutdown, Exit, Escape, the sound cue rule, the
-// history, the title timers, Help), draw/ Generate with its spin and sizes, results/ saving,
-// viewing and clearing, fixtures/ the weekly fixtures page. Includes run one way: the
-// subsystems include app/, app/ includes toolkit/, and never a subsystem. The names that
-// several folders use (files, cues, memo places) are in app/Common.h.
+// Behaviour lives in handlers named after their control and event (Button1Click, TeamsClick…),
+// one row each in the handler table (PAIRWICK_HANDLERS), which names the file that defines the
+// handler and the controls whose event runs it: app/ the shell (Exit, Escape, Help, the title
+// timers), draw/ Generate with its spin and sizes, results/ saving, viewing and clearing,
+// fixtures/ the weekly fixtures page. The window itself keeps the form's events and the
+// services the handlers share (the sound cue rule, the history, the handler boundary); each
+// subsystem's own steps are functions in its header (draw/Draw.h, fixtures/Fixtures.h).
+// Includes run one way: the subsystems include app/, app/ includes toolkit/, and never a
+// subsystem; what two subsystems share is in app/ (app/SizeButtons.h, app/genhelp.h). The
+// names that several folders use (files, cues, memo places) are in app/Common.h.
 //
 // Data flow: the controls are the data. A draw's numbers are the captions of the number slots,
 // the draw size is the checked radio button, the lottery history is the lines of Memo2, the
@@ -51,10 +55,10 @@ class AccessKeys;
 class FocusKeeper;
 }  // namespace toolkit
 
-// The window's single controls, by type and design name, in the order of the design: each
-// entry declares a member of that name in TfrmLottery and, once the design is built, binds it
-// to the control whose object name it is (BindControls). A new control is one line here and
-// one item in the design table (app/Design.cpp).
+// The window's single controls that code refers to, by type and design name, in the order of
+// the design: each entry declares a member of that name in TfrmLottery and, once the design is
+// built, binds it to the control whose object name it is (BindControls). A control that only
+// its handler uses needs no entry: the handler is given its control as Sender.
 #define PAIRWICK_CONTROLS(X)                                \
     X(TPanel, pnlDisplay) /* the main page */               \
     X(TRxLabel, RxLabel1)                                   \
@@ -101,6 +105,41 @@ class FocusKeeper;
     X(TMemo, Fixmem)            /* the fixtures listing */  \
     X(TRadioButton, fooler)
 
+// The design's handlers, one row each: the handler, the file that defines it, its event, and
+// the controls (by design name) whose event runs it. Each row declares the handler as a member
+// of TfrmLottery, and BindHandlers connects it to the event of each of its controls through
+// Guarded. A new handler is one row here and its body in the file the row names.
+#define PAIRWICK_HANDLERS(X)                                                                       \
+    X(ColorButton1Click, "app/LottryU2.cpp", Click, "ColorButton1") /* Exit */                     \
+    X(ColorButton2Click, "app/LottryU2.cpp", Click, "ColorButton2") /* Help */                     \
+    X(Button2Click, "app/LottryU2.cpp", Click, "Button2")           /* Escape */                   \
+    X(Timer1Timer, "app/TitleTimers.cpp", Timer, "Timer1")          /* the title's spin */         \
+    X(Timer2Timer, "app/TitleTimers.cpp", Timer, "Timer2")          /* the title's climb */        \
+    X(Button1Click, "draw/Generate.cpp", Click, "button1", "lblNo3", "Label1", "Label2", "Label3", \
+      "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10")                       \
+    X(R128Click, "draw/SizeSelection.cpp", Click, "R128")                                          \
+    X(R64Click, "draw/SizeSelection.cpp", Click, "R64")                                            \
+    X(R32Click, "draw/SizeSelection.cpp", Click, "R32")                                            \
+    X(R16Click, "draw/SizeSelection.cpp", Click, "R16")                                            \
+    X(R8Click, "draw/SizeSelection.cpp", Click, "R8")                                              \
+    X(R4Click, "draw/SizeSelection.cpp", Click, "R4")                                              \
+    X(lotpickClick, "draw/SizeSelection.cpp", Click, "lotpick")                                    \
+    X(lotpickDblClick, "draw/SizeSelection.cpp", DblClick, "lotpick")                              \
+    X(SaverClick, "results/SaveAndView.cpp", Click, "Saver")                                       \
+    X(ColorButton3Click, "results/SaveAndView.cpp", Click, "ColorButton3") /* Print File */        \
+    X(showfileClick, "results/SaveAndView.cpp", Click, "showfile")                                 \
+    X(ColorButton4Click, "results/Clear.cpp", Click, "clears") /* Clear */                         \
+    X(fixClick, "fixtures/FixturesPage.cpp", Click, "fix")                                         \
+    X(PancloseClick, "fixtures/FixturesPage.cpp", Click, "Panclose")                               \
+    X(TeamsClick, "fixtures/FixturesPage.cpp", Click, "Teams")                                     \
+    X(WeeksboxClick, "fixtures/FixturesPage.cpp", Click, "Weeksbox")                               \
+    X(FixclearClick, "fixtures/FixturesPage.cpp", Click, "Fixclear")                               \
+    X(HelpemClick, "fixtures/FixturesPage.cpp", Click, "Helpem")                                   \
+    X(ClonegenClick, "fixtures/GenerateWeekOne.cpp", Click, "Clonegen")                            \
+    X(WeekOneClick, "fixtures/WeekOneAndPrint.cpp", Click, "WeekOne")                              \
+    X(PrintfixClick, "fixtures/WeekOneAndPrint.cpp", Click, "Printfix")                            \
+    X(CopytoMemClick, "fixtures/NextWeek.cpp", Click, "CopytoMem")
+
 // The draw guard: true while a draw places its numbers. Only Generate writes it; Save to File
 // and Clear read it, so that a draw that has not ended is neither stored nor cleared.
 extern bool DrawInProgress;
@@ -134,6 +173,7 @@ public:
 
     // The help window, created after this one; shown by the Help commands.
     void SetHelpWindow(TForm1* help) { Form1 = help; }
+    TForm1* HelpWindow() const { return Form1; }
 
     // Number slot k (1 … 128), and the slot found by its name compared without regard to case.
     TLabel* Slot(int k) const { return lblNo[k]; }
@@ -165,15 +205,17 @@ public:
     TTimer* Timer1 = nullptr;                        // the title label's spin
     TTimer* Timer2 = nullptr;                        // the title label's climb
 
-    // --- handlers and the steps they share, grouped by the file that defines them ----------
-
-    // --- app/LottryU2.cpp: start-up, shutdown, Exit, Escape, cues, the history -------------
+    // --- the form's own events: app/LottryU2.cpp ------------------------------------------
     void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);
     void FormDestroy(QObject* Sender);
-    void ColorButton1Click(QObject* Sender);  // Exit
-    void Button2Click(QObject* Sender);       // Escape
 
+    // --- the design's handlers: one member per row of PAIRWICK_HANDLERS ---------------------
+#define PAIRWICK_DECLARE_HANDLER(handler, file, event, ...) void handler(QObject* Sender);
+    PAIRWICK_HANDLERS(PAIRWICK_DECLARE_HANDLER)
+#undef PAIRWICK_DECLARE_HANDLER
+
+    // --- the window's shared services: app/LottryU2.cpp -------------------------------------
     // The sound cue rule: cues only while Sound is ticked; the intro loop only with a wave
     // output device as well; the stop always.
     void PlayCue(const QString& file);
@@ -200,68 +242,6 @@ public:
     void LoadHistory(const QString& spelling);
     void SaveHistory(const QString& spelling, HistoryWrite how = HistoryWrite::KeepNewerFile);
 
-    // --- app/genhelp.cpp: Help ---------------------------------------------------------------
-    void ColorButton2Click(QObject* Sender);  // Help
-
-    // --- app/TitleTimers.cpp: the hidden title label's timers --------------------------------
-    void Timer1Timer(QObject* Sender);
-    void Timer2Timer(QObject* Sender);
-
-    // --- draw/Generate.cpp: Generate, and the draw size it reads -----------------------------
-    void Button1Click(QObject* Sender);
-    // N of the next draw: the checked size button's number, 49 for the Lottery button.
-    int CheckedDrawSize() const;
-    // The number of the checked cup-size button (128 … 4), or 0 when none is checked.
-    int CheckedCupSize() const;
-
-    // --- draw/Spin.cpp: a slot's spin and the speed pauses -----------------------------------
-    void SpinCaption(TLabel* slot, int steps);
-    void PreDrawPause();
-
-    // --- draw/SizeSelection.cpp: the six size buttons and the Lottery button -----------------
-    void R128Click(QObject* Sender);
-    void R64Click(QObject* Sender);
-    void R32Click(QObject* Sender);
-    void R16Click(QObject* Sender);
-    void R8Click(QObject* Sender);
-    void R4Click(QObject* Sender);
-    void lotpickClick(QObject* Sender);
-    void lotpickDblClick(QObject* Sender);
-    // The five text changes that every size button makes when it becomes checked.
-    void CupSizeChosen();
-
-    // --- draw/Lottery.cpp: the lottery labels ------------------------------------------------
-    void LotteryCopy();
-
-    // --- results/SaveAndView.cpp: Save to File, Print File, the file label -------------------
-    void SaverClick(QObject* Sender);
-    void ColorButton3Click(QObject* Sender);  // Print File
-    void showfileClick(QObject* Sender);
-
-    // --- results/Clear.cpp: Clear ------------------------------------------------------------
-    void ColorButton4Click(QObject* Sender);  // Clear
-
-    // --- fixtures/FixturesPage.cpp: Weekly, Close, the two lists, the page's Clear and Help --
-    void fixClick(QObject* Sender);
-    void PancloseClick(QObject* Sender);
-    void TeamsClick(QObject* Sender);
-    void WeeksboxClick(QObject* Sender);
-    void FixclearClick(QObject* Sender);
-    void HelpemClick(QObject* Sender);
-
-    // --- fixtures/GenerateWeekOne.cpp: the page's Generate -----------------------------------
-    void ClonegenClick(QObject* Sender);
-    void NormaliseFixtureSlots();
-
-    // --- fixtures/WeekOneAndPrint.cpp: Week One and Print ------------------------------------
-    void WeekOneClick(QObject* Sender);
-    void PrintfixClick(QObject* Sender);
-    void ListFixtures(const QString& leagueSize);
-
-    // --- fixtures/NextWeek.cpp: Next Week ----------------------------------------------------
-    void CopytoMemClick(QObject* Sender);
-
-    // --- app/LottryU2.cpp: the handler boundary and the window's services -------------------
     // Runs `step` at a handler boundary: a FileError ends it and shows the error box.
     void Guarded(const std::function<void()>& step);
 
@@ -288,11 +268,14 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void BuildFromDesign();
+    // The events of the handler table: the design's OnClick, OnDblClick and OnTimer.
+    enum class Event { Click, DblClick, Timer };
+    using Handler = void (TfrmLottery::*)(QObject*);
+
+    QHash<QString, QWidget*> BuildFromDesign();
     void BindControls(const QHash<QString, QWidget*>& byName);
-    void BindHandlers();
-    template <typename Sender, typename Signal>
-    void Bind(Sender* sender, Signal signal, void (TfrmLottery::*handler)(QObject*));
+    void BindHandlers(const QHash<QString, QWidget*>& byName);
+    void Bind(QObject* sender, Event event, Handler handler);
 
     toolkit::SoundPlayer& sound_;
     toolkit::EditorLauncher& editor_;

@@ -18,7 +18,6 @@
 #include "app/Accessibility.h"
 #include "app/Common.h"
 #include "app/DataFolders.h"
-#include "app/LottryU2.h"
 #include "toolkit/controls/Fonts.h"
 #include "toolkit/controls/Palette.h"
 #include "toolkit/files/DataFiles.h"
@@ -254,6 +253,6 @@ void TForm1::showEvent(QShowEvent* event) {
     RichEdit1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TfrmLottery::ColorButton2Click(QObject*) {
-    if (Form1 != nullptr) Form1->ShowModal();
+void app::ShowHelp(TForm1* help) {
+    if (help != nullptr) help->ShowModal();
 }

@@ -57,3 +57,10 @@ private:
     bool inPopup_ = false;
     bool closePending_ = false;
 };
+
+namespace app {
+
+// The Help commands of both pages: shows `help` modally, and nothing without a help window.
+void ShowHelp(TForm1* help);
+
+}  // namespace app

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Common.h"
 #include "app/LottryU2.h"
+#include "app/SizeButtons.h"
+#include "draw/Draw.h"
 #include "draw/DrawRules.h"
 #include "toolkit/window/Application.h"
 
@@ -10,18 +12,9 @@ const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 }  // namespace
 
-int TfrmLottery::CheckedCupSize() const {
-    const std::pair<TRadioButton*, int> sizes[] = {{R128, 128}, {R64, 64}, {R32, 32},
-                                                   {R16, 16},   {R8, 8},   {R4, 4}};
-    for (const auto& [button, size] : sizes) {
-        if (button->Checked()) return size;
-    }
-    return 0;
-}
-
-int TfrmLottery::CheckedDrawSize() const {
-    if (lotpick->Checked()) return 49;
-    const int size = CheckedCupSize();
+int draw::CheckedDrawSize(const TfrmLottery& form) {
+    if (form.lotpick->Checked()) return 49;
+    const int size = app::CheckedCupSize(form);
     // The group always has a checked button; 128 is the one checked at start-up.
     return size != 0 ? size : 128;
 }
@@ -29,7 +22,7 @@ int TfrmLottery::CheckedDrawSize() const {
 void TfrmLottery::Button1Click(QObject*) {
     // --- Preparation: every activation ---------------------------------------------------
     if (lotpick->Checked()) setWindowTitle(kLotteryCaption);
-    PreDrawPause();
+    draw::PreDrawPause(*Speeder);
     for (TRadioButton* button : {R128, R64, R32, R16, R8, R4, lotpick}) button->hide();
     showfile->setEnabled(false);
     LMDLabel2->SetCaption(QString());
@@ -53,20 +46,20 @@ void TfrmLottery::Button1Click(QObject*) {
         PlayIntroLoop();
         DrawInProgress = true;
         NumberPool.clear();
-        const int n = CheckedDrawSize();
+        const int n = draw::CheckedDrawSize(*this);
         for (int number = 1; number <= n; ++number) NumberPool.append(number);
         // One random value per slot; removal by position keeps the pool ascending, so
         // every order of 1 … n is equally likely.
         for (int k = 1; k <= n; ++k) {
             TLabel* slot = lblNo[k];
             const int r = Random().Below(static_cast<int>(NumberPool.size()));
-            SpinCaption(slot, draw::kSpinSteps);
+            draw::SpinCaption(*slot, *Speeder, draw::kSpinSteps);
             const QString number = QString::number(NumberPool.at(r));
             slot->SetCaption(number);
             LMDLabel2->SetCaption(number);
             NumberPool.remove(r);
             slot->SetWidth(35);
-            if (lotpick->Checked()) LotteryCopy();
+            if (lotpick->Checked()) draw::LotteryCopy(lott, lblNo);
             slot->SetFontColor(k % 2 == 1 ? kYellow : kRed);
             slot->SetFontName(QStringLiteral("ariel"));
             slot->SetFontSize(15);
@@ -90,7 +83,7 @@ void TfrmLottery::Button1Click(QObject*) {
     Timer1->SetEnabled(false);
     if (lotpick->Checked()) lblNo[49]->SetFontStyle(true, true);
     turner->SetAngle(320);
-    turner->SetCaption(draw::StatusText(CheckedDrawSize(), lotpick->Checked()));
+    turner->SetCaption(draw::StatusText(draw::CheckedDrawSize(*this), lotpick->Checked()));
     LMDLabel1->show();
     if (lotpick->Checked()) {
         Memo2->show();

@@ -1,33 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Common.h"
 #include "app/LottryU2.h"
+#include "draw/Draw.h"
 
-void TfrmLottery::CupSizeChosen() {
+void draw::CupSizeChosen(TfrmLottery& form) {
     // The size itself is not recorded: Generate reads the checked button.
-    button1->setText(QStringLiteral("&Generate"));
-    showfile->SetCaption(app::kMatchesFile);
-    turner->SetCaption(kProductCaption);
-    setWindowTitle(kProductCaption);
-    button1->setFocus();
+    form.button1->setText(QStringLiteral("&Generate"));
+    form.showfile->SetCaption(app::kMatchesFile);
+    form.turner->SetCaption(TfrmLottery::kProductCaption);
+    form.setWindowTitle(TfrmLottery::kProductCaption);
+    form.button1->setFocus();
 }
 
 void TfrmLottery::R128Click(QObject*) {
-    CupSizeChosen();
+    draw::CupSizeChosen(*this);
 }
 void TfrmLottery::R64Click(QObject*) {
-    CupSizeChosen();
+    draw::CupSizeChosen(*this);
 }
 void TfrmLottery::R32Click(QObject*) {
-    CupSizeChosen();
+    draw::CupSizeChosen(*this);
 }
 void TfrmLottery::R16Click(QObject*) {
-    CupSizeChosen();
+    draw::CupSizeChosen(*this);
 }
 void TfrmLottery::R8Click(QObject*) {
-    CupSizeChosen();
+    draw::CupSizeChosen(*this);
 }
 void TfrmLottery::R4Click(QObject*) {
-    CupSizeChosen();
+    draw::CupSizeChosen(*this);
 }
 
 void TfrmLottery::lotpickClick(QObject*) {

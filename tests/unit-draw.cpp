@@ -4,9 +4,10 @@
 
 #include <QtTest>
 
-#include "TestSupport.h"
+#include "SuiteSupport.h"
 #include "app/Common.h"
 #include "draw/DrawRules.h"
+#include "toolkit/controls/TLabel.h"
 
 class UnitDraw : public QObject {
     Q_OBJECT

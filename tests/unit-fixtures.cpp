@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "TestSupport.h"
+#include "SuiteSupport.h"
 #include "app/Common.h"
 #include "fixtures/FixtureText.h"
 #include "fixtures/LeagueSchedule.h"

@@ -19,7 +19,7 @@
 #include <memory>
 #include <optional>
 
-#include "TestSupport.h"
+#include "SuiteSupport.h"
 #include "app/ProgramNames.h"
 #include "toolkit/files/FolderLock.h"
 

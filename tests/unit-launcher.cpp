@@ -13,7 +13,7 @@
 #include <QTest>
 #include <memory>
 
-#include "TestSupport.h"
+#include "SuiteSupport.h"
 #include "toolkit/platform/EditorLauncher.h"
 
 using namespace testsupport;

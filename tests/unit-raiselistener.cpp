@@ -20,7 +20,7 @@
 #include <memory>
 #include <optional>
 
-#include "TestSupport.h"
+#include "SuiteSupport.h"
 #include "app/ProgramNames.h"
 #include "toolkit/platform/RaiseListener.h"
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "TestSupport.h"
+#include "SuiteSupport.h"
 #include "toolkit/files/RtfReader.h"
 
 namespace Rtf = toolkit::Rtf;

@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "TestSupport.h"
+#include "SuiteSupport.h"
 #include "toolkit/files/RtfReader.h"
 #include "toolkit/files/ShownText.h"
 

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "TestSupport.h"
+#include "SuiteSupport.h"
 #include "app/ProgramNames.h"
 #include "support/WaveBytes.h"
 #include "toolkit/sound/SdlWaveOutput.h"

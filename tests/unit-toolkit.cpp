@@ -8,7 +8,7 @@
 #include <QTest>
 #include <csignal>
 
-#include "TestSupport.h"
+#include "SuiteSupport.h"
 #include "toolkit/controls/TMemo.h"
 #include "toolkit/files/FileError.h"
 #include "toolkit/files/TextFile.h"

@@ -444,6 +444,60 @@ private Q_SLOTS:
         QVERIFY(created->fooler->isChecked());
     }
 
+    // What the window sets on its controls beyond their look: the memos' scroll bars and
+    // frame, Tab leaving a memo, the speed list's short drop-down, the centred number slots
+    // and the pages that never take the focus. Each row names a control, a Qt property of it
+    // and the value it holds once the window is built; a control the design leaves alone
+    // keeps Qt's own value.
+    void settingsBeyondTheLook_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<int>("value");
+        const int on = Qt::ScrollBarAlwaysOn;
+        const int asNeeded = Qt::ScrollBarAsNeeded;
+        QTest::newRow("match list, across")
+            << "Memo1" << QByteArray("horizontalScrollBarPolicy") << on;
+        QTest::newRow("match list, down") << "Memo1" << QByteArray("verticalScrollBarPolicy") << on;
+        QTest::newRow("history, across")
+            << "Memo2" << QByteArray("horizontalScrollBarPolicy") << asNeeded;
+        QTest::newRow("history, down") << "Memo2" << QByteArray("verticalScrollBarPolicy") << on;
+        QTest::newRow("board, across")
+            << "Fixmem" << QByteArray("horizontalScrollBarPolicy") << asNeeded;
+        QTest::newRow("board, down") << "Fixmem" << QByteArray("verticalScrollBarPolicy") << on;
+        QTest::newRow("board, no frame")
+            << "Fixmem" << QByteArray("frameShape") << static_cast<int>(QFrame::NoFrame);
+        QTest::newRow("match list, framed")
+            << "Memo1" << QByteArray("frameShape") << static_cast<int>(QFrame::StyledPanel);
+        for (const char* memo : {"Memo1", "Memo2", "Fixmem"}) {
+            QTest::addRow("%s, Tab moves on", memo) << memo << QByteArray("tabChangesFocus") << 1;
+        }
+        QTest::newRow("speed list") << "Speeder" << QByteArray("maxVisibleItems") << 5;
+        QTest::newRow("teams list") << "Teams" << QByteArray("maxVisibleItems") << 10;
+        const int centre = Qt::AlignCenter;
+        for (const char* slot : {"lblNo1", "lblno7", "Lblno14", "lblno128"}) {
+            QTest::addRow("%s, centred", slot) << slot << QByteArray("alignment") << centre;
+        }
+        QTest::newRow("lottery label, as drawn")
+            << "lott1" << QByteArray("alignment")
+            << static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
+        for (const char* page : {"pnlDisplay", "fixpanel", "hider"}) {
+            QTest::addRow("%s, no focus", page)
+                << page << QByteArray("focusPolicy") << static_cast<int>(Qt::NoFocus);
+        }
+    }
+
+    void settingsBeyondTheLook() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, property);
+        QFETCH(int, value);
+        Window w(false);
+        QWidget* widget = Named(*w.form, name);
+        QVERIFY2(widget, qPrintable(name));
+        const QVariant held = widget->property(property.constData());
+        QVERIFY2(held.isValid(), property.constData());
+        QCOMPARE(held.toInt(), value);
+    }
+
     // Creation puts the backgrounds behind and the notice board in front of their pages.
     void stackingAtCreation() {
         Window w(false);
