@@ -17,9 +17,11 @@
 //               million-line history, and with 20 MB help files of random bytes and of hostile
 //               rich text;
 //  - save:      a lottery Save to File after a lottery draw (reload, show and rewrite of the
-//               whole history) by the history's length.
+//               whole history) by the history's length;
+//  - firstshow: the first show of the fixtures page and of the help window after start-up,
+//               each in a fresh process.
 //
-// Usage: pairwick_bench [--quick] [turbo] [pacing] [gaps] [startup] [save]
+// Usage: pairwick_bench [--quick] [turbo] [pacing] [gaps] [startup] [save] [firstshow]
 // (no names: all). The platform is Qt's: QT_QPA_PLATFORM=offscreen, or xcb under Xvfb.
 
 #include <sys/resource.h>
@@ -269,7 +271,11 @@ int StartupChild(const QString& kind, Clock::time_point processStart, int argc, 
     std::unique_ptr<TfrmLottery> form;
     std::unique_ptr<TForm1> help;
     std::unique_ptr<QWidget> bare;
-    if (kind == QLatin1String("window")) {
+    // "first:page" and "first:help" time the first show of the fixtures page or of the help
+    // window right after start-up, instead of the start-up.
+    const QString firstShow =
+        kind.startsWith(QLatin1String("first:")) ? kind.mid(6) : QString();
+    if (kind == QLatin1String("window") || !firstShow.isEmpty()) {
         form = std::make_unique<TfrmLottery>(sound, editor);
         help = std::make_unique<TForm1>(form.get());
         form->SetHelpWindow(help.get());
@@ -298,8 +304,34 @@ int StartupChild(const QString& kind, Clock::time_point processStart, int argc, 
         QWidget* shown = form ? static_cast<QWidget*>(form.get()) : bare.get();
         shown->repaint();
         QCoreApplication::processEvents();
-        std::printf("%.3f %ld\n", MsSince(processStart), PeakRssKb());
-        std::fflush(stdout);
+        if (firstShow.isEmpty()) {
+            std::printf("%.3f %ld\n", MsSince(processStart), PeakRssKb());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return;
+        }
+        // From the command to the first idle moment after the first complete paint of what
+        // it shows, as the user meets it after start-up.
+        const auto start = Clock::now();
+        if (firstShow == QLatin1String("page")) {
+            form->fix->click();
+            form->repaint();
+            QCoreApplication::processEvents();
+            if (!form->fixpanel->isVisible()) return;  // no figure: the child failed
+            std::printf("%.3f %ld\n", MsSince(start), PeakRssKb());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return;
+        }
+        // The help window is shown modally: it is measured and closed from inside its loop.
+        QTimer::singleShot(0, help.get(), [&, start] {
+            help->repaint();
+            QCoreApplication::processEvents();
+            std::printf("%.3f %ld\n", MsSince(start), PeakRssKb());
+            std::fflush(stdout);
+            help->Close();
+        });
+        form->ColorButton2->click();
         QCoreApplication::exit(0);
     });
     const int result = app.exec();
@@ -451,6 +483,24 @@ void BenchStartup(int runs) {
     Ratio("start-up with 1,000,000 lines, ms", bigMs.median, "< 1000");
 }
 
+// The first show of what start-up leaves hidden: the fixtures page (Weekly) and the help
+// window (Help), each in a fresh process right after its first idle moment, from the command
+// to the first idle moment after that show's complete paint.
+void BenchFirstShow(int runs) {
+    std::printf("firstshow: the first Weekly and the first Help after start-up\n");
+    QTemporaryDir dir;
+    toolkit::TextFile::WriteBytes(dir.filePath(QStringLiteral("lottnum.txt")),
+                                  "01 02 03 04 05 06\r\n");
+    toolkit::TextFile::WriteBytes(dir.filePath(QStringLiteral("help.txt")), HelpRtf());
+    const auto rounds = RunRounds(3 * runs, {QStringLiteral("first:page"),
+                                             QStringLiteral("first:help")},
+                                  dir.path());
+    Report("first show of the fixtures page", rounds[0].first, "ms");
+    Report("first show of the help window", rounds[1].first, "ms");
+    Ratio("fixtures page, ms", rounds[0].first.median, "<= 50");
+    Ratio("help window, ms", rounds[1].first.median, "<= 50");
+}
+
 // A lottery Save to File after a lottery draw, as a user makes it: the history memo is in
 // view, so the reloaded history is shown as well as rewritten. Against the history's length,
 // with the cost per thousand lines, which stays flat when the growth is linear.
@@ -498,5 +548,6 @@ int main(int argc, char** argv) {
     if (run("gaps")) BenchGaps(3);
     if (run("startup")) BenchStartup(runs);
     if (run("save")) BenchSave(runs);
+    if (run("firstshow")) BenchFirstShow(runs);
     return 0;
 }
