@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -106,17 +107,22 @@ private Q_SLOTS:
     void cleanup() { work_.reset(); }
 
     // The fixtures page opened first after a draw, against one opened (and closed) right at
-    // start-up and opened again after the same draw; and the page's league chosen after that,
-    // which shows its slots and fills its week list for the first time.
+    // start-up and opened again after the same draw: as opened; with a league chosen, which
+    // shows its slots and fills its week list for the first time; and with week one listed,
+    // which shows the notice board for the first time.
     void fixturesPageShownLate_data() {
         QTest::addColumn<bool>("chooseLeague");
-        QTest::newRow("as opened") << false;
-        QTest::newRow("a league chosen") << true;
+        QTest::addColumn<bool>("listWeekOne");
+        QTest::newRow("as opened") << false << false;
+        QTest::newRow("a league chosen") << true << false;
+        QTest::newRow("week one listed") << true << true;
     }
     void fixturesPageShownLate() {
         QFETCH(bool, chooseLeague);
-        auto seenAfterDraw = [chooseLeague](bool shownAtStart) {
+        QFETCH(bool, listWeekOne);
+        auto seenAfterDraw = [&](bool shownAtStart) {
             Window w;
+            w->Random().Seed(27);
             if (shownAtStart) {
                 w->fix->click();
                 QCoreApplication::processEvents();
@@ -126,18 +132,56 @@ private Q_SLOTS:
             Draw(w);
             w->fix->click();
             if (chooseLeague) Pick(w->Teams, QStringLiteral("12"));
+            if (listWeekOne) {
+                Pick(w->Weeksbox, QStringLiteral("Week01"));
+                w->Clonegen->click();
+                w->WeekOne->click();
+                if (!w->Fixmem->isVisible() || w->Fixmem->Lines().size() < 6)
+                    return Seen{};  // fails below: the board was not listed
+            }
             QCoreApplication::processEvents();
             return Seen{w->fixpanel->grab().toImage(), TreeOf(w->fixpanel)};
         };
         const Seen early = seenAfterDraw(true);
         const Seen late = seenAfterDraw(false);
         QVERIFY(!early.image.isNull());
+        QVERIFY(!late.image.isNull());
         QCOMPARE(late.tree, early.tree);
         QCOMPARE(late.image, early.image);
         // The tree is the page's, with its controls in it.
         QVERIFY(early.tree.first().contains(QLatin1String("\"Fixtures page\"")));
-        QVERIFY(early.tree.filter(QLatin1String("Teams role")).size() == 1);
-        QVERIFY(early.tree.filter(QLatin1String("Panclose role")).size() == 1);
+        QCOMPARE(early.tree.filter(QLatin1String("Teams role")).size(), 1);
+        QCOMPARE(early.tree.filter(QLatin1String("Panclose role")).size(), 1);
+    }
+
+    // The notice board, a memo first shown when week one is listed after a draw, shows its
+    // lines as a text edit does that has had the board's font, colours and look all along.
+    void noticeBoardFirstShownInItsFont() {
+        Window w;
+        Draw(w);
+        w->fix->click();
+        Pick(w->Teams, QStringLiteral("12"));
+        Pick(w->Weeksbox, QStringLiteral("Week01"));
+        w->Clonegen->click();
+        w->WeekOne->click();
+        QTRY_VERIFY(w->Fixmem->isVisible());
+        QVERIFY(w->Fixmem->Lines().size() >= 6);
+        QCoreApplication::processEvents();
+
+        QWidget holder;
+        holder.resize(w->Fixmem->size());
+        auto* board = new QPlainTextEdit(&holder);
+        board->setFocusPolicy(Qt::NoFocus);  // no caret: the board has no focus either
+        board->setFont(w->Fixmem->font());
+        board->setPalette(w->Fixmem->palette());
+        board->setFrameShape(w->Fixmem->frameShape());
+        board->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        board->setLineWrapMode(QPlainTextEdit::NoWrap);
+        board->setGeometry(0, 0, w->Fixmem->width(), w->Fixmem->height());
+        board->setPlainText(w->Fixmem->toPlainText());
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        QCOMPARE(w->Fixmem->grab().toImage(), board->grab().toImage());
     }
 
     // The help window first shown after a draw, against one shown (and closed) right at
@@ -145,6 +189,7 @@ private Q_SLOTS:
     void helpWindowShownLate() {
         auto seenAfterDraw = [](bool shownAtStart) {
             Window w;
+            w->Random().Seed(27);
             if (shownAtStart) WithHelpShown(w, [] {});
             Draw(w);
             Seen seen;
