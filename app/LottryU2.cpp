@@ -92,12 +92,9 @@ TfrmLottery::TfrmLottery(toolkit::SoundPlayer& sound, toolkit::EditorLauncher& e
     setPalette(toolkit::StandardPalette());
     design::SetBackground(this, design::kSilver);
     setAutoFillBackground(true);
+    setFont(toolkit::DesignFont(QStringLiteral("Verdana"), 19, true));
 
     BuildFromDesign();
-    // The window takes its font once its items are made, as its pages do: text edits and
-    // lists lay out their empty text in the font they inherit as they are made, and would so
-    // load an engine for a font that no control shows at the first show.
-    setFont(toolkit::DesignFont(QStringLiteral("Verdana"), 19, true));
     BindHandlers();
     DescribeForAssistiveTechnology(*this);
     Guarded([this] { FormCreate(this); });

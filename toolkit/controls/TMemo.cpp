@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/controls/TMemo.h"
 
-#include <QAccessible>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -149,24 +148,7 @@ void TMemo::SaveToFile(const QString& fileName) const {
     TextFile::WriteLines(fileName, Lines());
 }
 
-void TMemo::changeEvent(QEvent* event) {
-    // A memo never shown keeps its document in the font it was made with: laying out its
-    // text in a new font would load that font's engine, which only a shown memo needs. A
-    // screen reader reads the document's formats, so while one listens the font goes on.
-    if (!everShown_ && event->type() == QEvent::FontChange && !QAccessible::isActive()) {
-        fontPending_ = true;
-        QAbstractScrollArea::changeEvent(event);
-        return;
-    }
-    QPlainTextEdit::changeEvent(event);
-}
-
 void TMemo::showEvent(QShowEvent* event) {
-    everShown_ = true;
-    if (fontPending_) {
-        fontPending_ = false;
-        document()->setDefaultFont(font());
-    }
     if (!documentFilled_) FillDocument();
     QPlainTextEdit::showEvent(event);
 }

@@ -44,7 +44,6 @@ public:
     bool DocumentFilled() const { return documentFilled_; }
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -57,8 +56,6 @@ private:
     mutable bool typed_ = false;  // the document holds edits that lines_ lacks
     bool documentFilled_ = true;  // the document shows lines_ (or lines_ plus typing)
     bool filling_ = false;
-    bool everShown_ = false;    // the memo has been shown once
-    bool fontPending_ = false;  // its document still waits for the memo's font
 };
 
 }  // namespace toolkit
