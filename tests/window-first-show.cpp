@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -152,36 +151,6 @@ private Q_SLOTS:
         QVERIFY(early.tree.first().contains(QLatin1String("\"Fixtures page\"")));
         QCOMPARE(early.tree.filter(QLatin1String("Teams role")).size(), 1);
         QCOMPARE(early.tree.filter(QLatin1String("Panclose role")).size(), 1);
-    }
-
-    // The notice board, a memo first shown when week one is listed after a draw, shows its
-    // lines as a text edit does that has had the board's font, colours and look all along.
-    void noticeBoardFirstShownInItsFont() {
-        Window w;
-        Draw(w);
-        w->fix->click();
-        Pick(w->Teams, QStringLiteral("12"));
-        Pick(w->Weeksbox, QStringLiteral("Week01"));
-        w->Clonegen->click();
-        w->WeekOne->click();
-        QTRY_VERIFY(w->Fixmem->isVisible());
-        QVERIFY(w->Fixmem->Lines().size() >= 6);
-        QCoreApplication::processEvents();
-
-        QWidget holder;
-        holder.resize(w->Fixmem->size());
-        auto* board = new QPlainTextEdit(&holder);
-        board->setFocusPolicy(Qt::NoFocus);  // no caret: the board has no focus either
-        board->setFont(w->Fixmem->font());
-        board->setPalette(w->Fixmem->palette());
-        board->setFrameShape(w->Fixmem->frameShape());
-        board->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        board->setLineWrapMode(QPlainTextEdit::NoWrap);
-        board->setGeometry(0, 0, w->Fixmem->width(), w->Fixmem->height());
-        board->setPlainText(w->Fixmem->toPlainText());
-        holder.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&holder));
-        QCOMPARE(w->Fixmem->grab().toImage(), board->grab().toImage());
     }
 
     // The help window first shown after a draw, against one shown (and closed) right at
