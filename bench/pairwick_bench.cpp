@@ -17,9 +17,11 @@
 //               million-line history, and with 20 MB help files of random bytes and of hostile
 //               rich text;
 //  - save:      a lottery Save to File after a lottery draw (reload, show and rewrite of the
-//               whole history) by the history's length.
+//               whole history) by the history's length;
+//  - firstshow: the first show of the fixtures page and of the help window after start-up,
+//               each in a fresh process.
 //
-// Usage: pairwick_bench [--quick] [turbo] [pacing] [gaps] [startup] [save]
+// Usage: pairwick_bench [--quick] [turbo] [pacing] [gaps] [startup] [save] [firstshow]
 // (no names: all). The platform is Qt's: QT_QPA_PLATFORM=offscreen, or xcb under Xvfb.
 
 #include <sys/resource.h>
@@ -270,7 +272,10 @@ int StartupChild(const QString& kind, Clock::time_point processStart, int argc, 
     std::unique_ptr<TfrmLottery> form;
     std::unique_ptr<TForm1> help;
     std::unique_ptr<QWidget> bare;
-    if (kind == QLatin1String("window")) {
+    // "first:page" and "first:help" time the first show of the fixtures page or of the help
+    // window right after start-up, instead of the start-up.
+    const QString firstShow = kind.startsWith(QLatin1String("first:")) ? kind.mid(6) : QString();
+    if (kind == QLatin1String("window") || !firstShow.isEmpty()) {
         form = std::make_unique<TfrmLottery>(sound, editor);
         help = std::make_unique<TForm1>(form.get());
         form->SetHelpWindow(help.get());
@@ -279,17 +284,42 @@ int StartupChild(const QString& kind, Clock::time_point processStart, int argc, 
         // A bare window with as many widgets as the program's window.
         bare = std::make_unique<QWidget>();
         bare->resize(802, 579);
-        // "fonts:" gives the labels the five families of the design in turn.
+        // "fonts:" gives the labels the five families of the design in turn; "page:" the
+        // fonts that the first show of the main page draws, each with a caption that a control
+        // in that font shows there.
         const bool fonts = kind.startsWith(QLatin1String("fonts:"));
+        const bool page = kind.startsWith(QLatin1String("page:"));
         const int widgets = kind.mid(kind.indexOf(QLatin1Char(':')) + 1).toInt();
         static const char* const kFamilies[] = {"Verdana", "Arial", "Arial Black", "Garamond",
                                                 "Times New Roman"};
+        struct PageFont {
+            const char* family;
+            int pixels;
+            bool bold;
+            bool underline;
+            const char* caption;
+        };
+        static const PageFont kPageFonts[] = {{"Arial", 20, true, false, "0"},
+                                              {"Arial Black", 20, false, false, "128 Numbers"},
+                                              {"Arial Black", 16, true, false, "Exit"},
+                                              {"Arial Black", 19, false, true, "Matches.txt"},
+                                              {"Arial Black", 19, false, false, "Sound"},
+                                              {"Verdana", 35, true, false, "Output"},
+                                              {"Verdana", 16, true, false, "Default"},
+                                              {"Verdana", 17, true, false, "Weekly"}};
+        constexpr int kPageFontCount = sizeof kPageFonts / sizeof kPageFonts[0];
         for (int i = 0; i < widgets; ++i) {
             auto* label = new QLabel(QStringLiteral("0"), bare.get());
             label->setGeometry((i * 37) % 780, (i * 23) % 560, 27, 19);
             if (fonts) {
                 label->setFont(
                     toolkit::DesignFont(QString::fromLatin1(kFamilies[i % 5]), 20, i % 2 == 0));
+            }
+            if (page) {
+                const PageFont& f = kPageFonts[i % kPageFontCount];
+                label->setText(QString::fromLatin1(f.caption));
+                label->setFont(toolkit::DesignFont(QString::fromLatin1(f.family), f.pixels, f.bold,
+                                                   f.underline));
             }
         }
         bare->show();
@@ -299,8 +329,34 @@ int StartupChild(const QString& kind, Clock::time_point processStart, int argc, 
         QWidget* shown = form ? static_cast<QWidget*>(form.get()) : bare.get();
         shown->repaint();
         QCoreApplication::processEvents();
-        std::printf("%.3f %ld\n", MsSince(processStart), PeakRssKb());
-        std::fflush(stdout);
+        if (firstShow.isEmpty()) {
+            std::printf("%.3f %ld\n", MsSince(processStart), PeakRssKb());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return;
+        }
+        // From the command to the first idle moment after the first complete paint of what
+        // it shows, as the user meets it after start-up.
+        const auto start = Clock::now();
+        if (firstShow == QLatin1String("page")) {
+            form->fix->click();
+            form->repaint();
+            QCoreApplication::processEvents();
+            if (!form->fixpanel->isVisible()) return;  // no figure: the child failed
+            std::printf("%.3f %ld\n", MsSince(start), PeakRssKb());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return;
+        }
+        // The help window is shown modally: it is measured and closed from inside its loop.
+        QTimer::singleShot(0, help.get(), [&, start] {
+            help->repaint();
+            QCoreApplication::processEvents();
+            std::printf("%.3f %ld\n", MsSince(start), PeakRssKb());
+            std::fflush(stdout);
+            help->Close();
+        });
+        form->ColorButton2->click();
         QCoreApplication::exit(0);
     });
     const int result = app.exec();
@@ -422,13 +478,15 @@ void BenchStartup(int runs) {
 
     const QString bare = QStringLiteral("bare:%1").arg(widgets);
     const QString fonts = QStringLiteral("fonts:%1").arg(widgets);
+    const QString pageFonts = QStringLiteral("page:%1").arg(widgets);
     const QString window = QStringLiteral("window");
-    // The program and its two floors take turns, three times as many rounds as the large
+    // The program and its three floors take turns, three times as many rounds as the large
     // files get: the ratios between them are the goals.
-    const auto usualRounds = RunRounds(3 * runs, {bare, fonts, window}, usual.path());
+    const auto usualRounds = RunRounds(3 * runs, {bare, fonts, pageFonts, window}, usual.path());
     const auto [bareMs, bareKb] = usualRounds[0];
     const auto [fontsMs, fontsKb] = usualRounds[1];
-    const auto [winMs, winKb] = usualRounds[2];
+    const auto [pageMs, pageKb] = usualRounds[2];
+    const auto [winMs, winKb] = usualRounds[3];
     const auto [bigMs, bigKb] = RunRounds(runs, {window}, million.path())[0];
     const auto [noiseMs, noiseKb] = RunRounds(runs, {window}, noise.path())[0];
     const auto [hostileMs, hostileKb] = RunRounds(runs, {window}, hostile.path())[0];
@@ -436,20 +494,40 @@ void BenchStartup(int runs) {
     std::snprintf(label, sizeof label, "floor: bare Qt window, %d labels", widgets);
     Report(label, bareMs, "ms");
     Report("floor: the same with the five design fonts", fontsMs, "ms");
+    Report("floor: the same with the main page's fonts", pageMs, "ms");
     Report("Pairwick, one-line history, short help", winMs, "ms");
     Report("Pairwick, 1,000,000-line history", bigMs, "ms");
     Report("Pairwick, 20 MB help.txt of random bytes", noiseMs, "ms");
     Report("Pairwick, 20 MB help.txt of hostile RTF", hostileMs, "ms");
     Report("peak memory, bare window", bareKb, "KiB");
     Report("peak memory, bare window with the fonts", fontsKb, "KiB");
+    Report("peak memory, bare window, main page's fonts", pageKb, "KiB");
     Report("peak memory, Pairwick", winKb, "KiB");
     Report("peak memory, Pairwick, 1,000,000 lines", bigKb, "KiB");
     Report("peak memory, Pairwick, 20 MB random help", noiseKb, "KiB");
     Report("peak memory, Pairwick, 20 MB hostile help", hostileKb, "KiB");
     Ratio("start-up: Pairwick / bare", winMs.median / bareMs.median, "<= 1.3");
     Ratio("start-up: Pairwick / bare with the fonts", winMs.median / fontsMs.median, "<= 1.1");
-    Ratio("memory: Pairwick / bare", winKb.median / bareKb.median, "<= 1.25");
+    Ratio("start-up: Pairwick / bare, main page's fonts", winMs.median / pageMs.median, "<= 1.05");
+    Ratio("memory: Pairwick / bare", winKb.median / bareKb.median, "<= 1.15");
     Ratio("start-up with 1,000,000 lines, ms", bigMs.median, "< 1000");
+}
+
+// The first show of what start-up leaves hidden: the fixtures page (Weekly) and the help
+// window (Help), each in a fresh process right after its first idle moment, from the command
+// to the first idle moment after that show's complete paint.
+void BenchFirstShow(int runs) {
+    std::printf("firstshow: the first Weekly and the first Help after start-up\n");
+    QTemporaryDir dir;
+    toolkit::TextFile::WriteBytes(dir.filePath(QStringLiteral("lottnum.txt")),
+                                  "01 02 03 04 05 06\r\n");
+    toolkit::TextFile::WriteBytes(dir.filePath(QStringLiteral("help.txt")), HelpRtf());
+    const auto rounds = RunRounds(
+        3 * runs, {QStringLiteral("first:page"), QStringLiteral("first:help")}, dir.path());
+    Report("first show of the fixtures page", rounds[0].first, "ms");
+    Report("first show of the help window", rounds[1].first, "ms");
+    Ratio("fixtures page, ms", rounds[0].first.median, "<= 50");
+    Ratio("help window, ms", rounds[1].first.median, "<= 50");
 }
 
 // A lottery Save to File after a lottery draw, as a user makes it: the history memo is in
@@ -499,5 +577,6 @@ int main(int argc, char** argv) {
     if (run("gaps")) BenchGaps(3);
     if (run("startup")) BenchStartup(runs);
     if (run("save")) BenchSave(runs);
+    if (run("firstshow")) BenchFirstShow(runs);
     return 0;
 }
