@@ -145,6 +145,30 @@ bool SameStored(A a, B b) {
     }
 }
 
+// The usual case, line by line: true when the file's lines are exactly the list's, which
+// makes their stored bytes the same. False says nothing yet: a character beyond a byte is
+// stored as '?', and a line of the list may hold a line end of its own.
+bool SameLineByLine(QByteArrayView bytes, const QStringList& lines) {
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+        // The line's characters and a line end (or the file's end) right after them; a line
+        // that is not the file's last ends in a line end, and the last is not empty.
+        if (at >= size) return false;
+        const qsizetype n = line.size();
+        if (n > size - at) return false;
+        const char* start = data + at;
+        const qsizetype end = at + n;
+        if (end < size && data[end] != '\r' && data[end] != '\n') return false;
+        if (QLatin1StringView(start, n) != line) return false;
+        if (std::memchr(start, '\r', size_t(n)) != nullptr) return false;
+        if (std::memchr(start, '\n', size_t(n)) != nullptr) return false;
+        at = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
+    }
+    return at >= size;
+}
+
 }  // namespace
 
 bool HistoryFile::Look::operator==(const Look& other) const {
@@ -177,12 +201,11 @@ bool HistoryFile::MayHaveChanged(const QString& path) const {
 }
 
 bool HistoryFile::SameLines(QByteArrayView bytes, const QStringList& lines) {
-    return SameStored(FilePieces(bytes), ListPieces(lines));
+    return SameLineByLine(bytes, lines) || SameStored(FilePieces(bytes), ListPieces(lines));
 }
 
 bool HistoryFile::SameLines(const QStringList& a, const QStringList& b) {
-    if (a.isSharedWith(b)) return true;
-    return SameStored(ListPieces(a), ListPieces(b));
+    return a.isSharedWith(b) || a == b || SameStored(ListPieces(a), ListPieces(b));
 }
 
 }  // namespace app
