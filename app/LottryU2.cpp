@@ -2,7 +2,6 @@
 #include "app/LottryU2.h"
 
 #include <QCloseEvent>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -28,33 +27,6 @@ bool DrawInProgress = false;
 namespace {
 
 using toolkit::TextFile::Resolve;
-
-// The history's lines, in short: equal for equal lines, whatever line ends the file used.
-QByteArray HashOfLines(const QStringList& lines) {
-    return QCryptographicHash::hash(toolkit::TextFile::JoinLines(lines),
-                                    QCryptographicHash::Sha256);
-}
-
-// HashOfLines of the lines a file's bytes hold, taken from the bytes as they are: a long
-// history is compared without making a string of each of its lines.
-QByteArray HashOfFileLines(const QByteArray& bytes) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const char* data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (data[i] != '\r' && data[i] != '\n') continue;
-        hash.addData(QByteArrayView(data + start, i - start));
-        hash.addData(QByteArrayView("\r\n", 2));
-        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < size) {
-        hash.addData(QByteArrayView(data + start, size - start));
-        hash.addData(QByteArrayView("\r\n", 2));
-    }
-    return hash.result();
-}
 
 // A free name beside the history for a version of it that the history file does not keep:
 // "lottnum (Pairwick 2026-12-21 14-05-09).txt", then "… 14-05-09 2).txt" and so on. No
@@ -290,7 +262,7 @@ void TfrmLottery::FormCreate(QObject*) {
     random_->Randomize();
     NumberPool.clear();
     // Until a history is read, the program holds none.
-    historyBase_ = HashOfLines(Memo2->Lines());
+    history_.Hold(Memo2->Lines());
     // A history that cannot be read is reported, and creation goes on with the memo empty:
     // left in its place, the memo would lie over the match list of every draw.
     Guarded([this] { LoadHistory(app::kHistoryFile); });
@@ -325,6 +297,8 @@ void TfrmLottery::ColorButton1Click(QObject*) {
 }
 
 void TfrmLottery::LoadHistory(const QString& spelling) {
+    // The file's look before its read: a change while it is read shows at the next write.
+    const app::HistoryFile::Seen seen = history_.See(spelling);
     try {
         Memo2->LoadFromFile(spelling);
     } catch (const toolkit::FileError&) {
@@ -332,38 +306,42 @@ void TfrmLottery::LoadHistory(const QString& spelling) {
         // whole) holds lines the memo lacks: no write of the memo may take its place.
         const QFileInfo entry(toolkit::TextFile::Resolve(spelling));
         historyUnread_ = historyUnread_ || (entry.exists() && !entry.isDir());
+        history_.Distrust();
         throw;
     }
     historyUnread_ = false;
-    historyBase_ = HashOfLines(Memo2->Lines());
+    history_.Hold(Memo2->Lines(), seen);
 }
 
 void TfrmLottery::SaveHistory(const QString& spelling, HistoryWrite how) {
+    using app::HistoryFile;
     const QFileInfo entry(Resolve(spelling));
     if (historyUnread_ && entry.exists()) throw toolkit::FileError::Create(spelling);
     const QStringList memo = Memo2->Lines();
-    const QByteArray memoHash = HashOfLines(memo);
 
     // Lines the file holds now that neither the program's last read or write nor the memo
-    // has: another program wrote them. A file that cannot be read now cannot be compared,
-    // so it is not replaced. A folder or a device under the name is left to the write,
-    // which refuses it; a missing file has nothing to lose.
+    // has: another program wrote them. A file that still looks as it did when the program
+    // read it, in a look that can be trusted, holds what was read and is not read again. A
+    // file that cannot be read now cannot be compared, so it is not replaced. A folder or a
+    // device under the name is left to the write, which refuses it; a missing file has
+    // nothing to lose.
     bool fileChanged = false;
     QByteArray bytes;
-    QByteArray fileHash;
-    if (entry.isFile()) {
+    HistoryFile::Seen seen;
+    if (entry.isFile() && history_.MayHaveChanged(spelling)) {
+        seen = history_.See(spelling);
         try {
             bytes = toolkit::TextFile::ReadBytes(spelling);
         } catch (const toolkit::FileError&) {
             throw toolkit::FileError::Create(spelling);
         }
-        fileHash = HashOfFileLines(bytes);
-        fileChanged = fileHash != historyBase_ && fileHash != memoHash;
+        fileChanged =
+            !HistoryFile::SameLines(bytes, history_.Base()) && !HistoryFile::SameLines(bytes, memo);
     }
     if (!fileChanged) {
         Memo2->SaveToFile(spelling);
         historyUnread_ = false;
-        historyBase_ = memoHash;
+        history_.Hold(memo);
         return;
     }
 
@@ -373,7 +351,7 @@ void TfrmLottery::SaveHistory(const QString& spelling, HistoryWrite how) {
         const QString beside = BesideName(spelling);
         toolkit::TextFile::WriteBytes(beside, bytes);
         Memo2->SaveToFile(spelling);
-        historyBase_ = memoHash;
+        history_.Hold(memo);
         toolkit::ShowNoticeBox(boxParent,
                                QStringLiteral("%1 was changed by another program. Its lines are "
                                               "kept in %2, and the history is erased.")
@@ -381,14 +359,14 @@ void TfrmLottery::SaveHistory(const QString& spelling, HistoryWrite how) {
         return;
     }
     // The file keeps what the other program wrote, and the memo shows it from now on.
-    const bool memoChanged = memoHash != historyBase_;
+    const bool memoChanged = !HistoryFile::SameLines(memo, history_.Base());
     QString beside;
     if (memoChanged) {
         beside = BesideName(spelling);
         toolkit::TextFile::WriteLines(beside, memo);
     }
     Memo2->SetLines(toolkit::TextFile::SplitLines(bytes));
-    historyBase_ = fileHash;
+    history_.Hold(Memo2->Lines(), seen);
     if (memoChanged) {
         toolkit::ShowNoticeBox(boxParent,
                                QStringLiteral("%1 was changed by another program and keeps its "

@@ -38,6 +38,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/HistoryFile.h"
 #include "toolkit/controls/TColorButton.h"
 #include "toolkit/controls/TGraphics.h"
 #include "toolkit/controls/TInputs.h"
@@ -286,6 +287,6 @@ private:
     toolkit::AccessKeys* accessKeys_ = nullptr;
     bool shown_ = false;
     bool historyUnread_ = false;
-    // A hash of the history's lines as the program last read or wrote them.
-    QByteArray historyBase_;
+    // The history's lines as the program last read or wrote them, and the file's look then.
+    app::HistoryFile history_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Save to File, Print File, the file label and Clear on the real main window.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -15,6 +16,7 @@
 
 #include "TestSupport.h"
 #include "app/Common.h"
+#include "app/HistoryFile.h"
 #include "results/ResultFiles.h"
 #include "toolkit/files/TextFile.h"
 #include "toolkit/window/Application.h"
@@ -164,6 +166,8 @@ private Q_SLOTS:
     void historyEditedElsewhere_data();
     void historyEditedElsewhere();
     void eraseKeepsLinesWrittenElsewhere();
+    void historyEditedInPlaceAtTheSameSize_data();
+    void historyEditedInPlaceAtTheSameSize();
     void writeProtectedFilesAreNotWritten_data();
     void writeProtectedFilesAreNotWritten();
 
@@ -827,6 +831,58 @@ void WindowResults::eraseKeepsLinesWrittenElsewhere() {
     DoubleClickRadio(f.lotpick);
     QCOMPARE(BesideFiles().size(), 1);
     QCOMPARE(boxes_->seen.size(), 1);
+}
+
+// The history changed in place by another program to lines of the same size, with its
+// modification time put back: the window still sees the change when it writes at shutdown,
+// whether it read the file right after the file's last change or long after.
+void WindowResults::historyEditedInPlaceAtTheSameSize_data() {
+    QTest::addColumn<bool>("readLongAfter");
+    QTest::newRow("read right after the file's change") << false;
+    QTest::newRow("read long after the file's change") << true;
+}
+
+void WindowResults::historyEditedInPlaceAtTheSameSize() {
+    QFETCH(bool, readLongAfter);
+    const QByteArray path = QFile::encodeName(QStringLiteral("lottnum.txt"));
+    const auto statOf = [&path] {
+        struct stat st {};
+        if (::stat(path.constData(), &st) != 0) qFatal("no lottnum.txt");
+        return st;
+    };
+    if (readLongAfter) {
+        // Until the file's times are older than any tick of file times.
+        const auto age = [&statOf] {
+            timespec now{};
+            ::clock_gettime(CLOCK_REALTIME, &now);
+            return now.tv_sec - statOf().st_ctim.tv_sec;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(age() > app::HistoryFile::kTrustedAge,
+                                 (app::HistoryFile::kTrustedAge + 10) * 1000);
+    }
+    const struct stat before = statOf();
+    Window w;
+    auto& f = *w.form;
+    QCOMPARE(f.Memo2->Lines(), QStringList{"01 02 03 04 05 06"});
+
+    const QByteArray edited = "41 42 43 44 45 46\r\n";
+    {
+        QFile file(QStringLiteral("lottnum.txt"));
+        QVERIFY(file.open(QIODevice::ReadWrite));  // in place: no truncation, the same inode
+        QCOMPARE(file.write(edited), qint64(edited.size()));
+    }
+    const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    const struct stat after = statOf();
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    w.Shutdown();
+    QCOMPARE(ReadFile(QStringLiteral("lottnum.txt")), edited);
+    QVERIFY(BesideFiles().isEmpty());
+    QVERIFY(boxes_->seen.isEmpty());
 }
 
 // A file whose owner took away its write bit is not replaced by any command, root or not;

@@ -71,6 +71,8 @@ bool ReadRegularFile(const QByteArray& path, qsizetype limit, QByteArray& bytes)
     // decides how much is taken in, since the file may hold less, or grow while it is read.
     if (st.st_size > limit) return false;
     bytes.clear();
+    // Room for what the file says it holds, so that a long file is not moved as it grows.
+    bytes.reserve(qsizetype(st.st_size));
     char chunk[kPiece];
     for (;;) {
         const ssize_t n = ReadSome(fd.get(), chunk, sizeof chunk);
