@@ -23,6 +23,10 @@ FIX_NEXTWEEK_AT="232 178"
 FIX_PRINT_AT="232 225"
 FIX_CLOSE_AT="232 318"  # Close, 136, 288, 193 × 42 on the page
 FIX_WEEKS_AT="228 414"  # the week list
+FIX_TEAMS_AT="84 414"   # the league-size list (Teams), its first item "08" once open
+
+# The screen: a corner far from every window, where the pointer rests out of the way.
+AWAY_AT="1270 1010"
 
 # The help window: somewhere in its text.
 HELP_TEXT_AT="300 300"
