@@ -121,17 +121,28 @@ e2e_init() {
     export DISPLAY="$E2E_DISPLAY"
 }
 
+# e2e_a11y_missing: prints what this machine lacks for e2e_a11y, nothing when it has it all.
+e2e_a11y_missing() {
+    case "${DBUS_SESSION_BUS_ADDRESS:-disabled:}" in
+        disabled:*) echo "the suite has no D-Bus session of its own (dbus-run-session)" ;;
+        *) if ! command -v dbus-send >/dev/null 2>&1; then
+            echo "dbus-send is not installed"
+        elif [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
+            echo "at-spi2-core is not installed"
+        elif ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+            echo "python3-pyatspi is not installed"
+        fi ;;
+    esac
+}
+
 # e2e_a11y: the suite finds, presses and reads the window's controls by their accessible
 # names (e2e_press, e2e_read, e2e_is). Call it after e2e_init and before the first e2e_start:
 # it starts the AT-SPI bus in the suite's own D-Bus session (hermetic.sh gives every suite
 # one), and the programs started from then on serve their accessibility tree on it.
 e2e_a11y() {
-    case "${DBUS_SESSION_BUS_ADDRESS:-disabled:}" in
-        disabled:*) e2e_skip "the suite has no D-Bus session of its own (dbus-run-session)" ;;
-    esac
-    e2e_skip_unless dbus-send
-    [ -x /usr/libexec/at-spi-bus-launcher ] || e2e_skip "at-spi2-core is not installed"
-    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || e2e_skip "python3-pyatspi is not installed"
+    local missing
+    missing=$(e2e_a11y_missing)
+    [ -z "$missing" ] || e2e_skip "$missing"
     # The bus launcher needs the system's settings schemas, which the hermetic set-up hides
     # with the rest of the system's data folders. The session bus starts it, so the bus is
     # told too.
