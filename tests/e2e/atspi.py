@@ -9,6 +9,10 @@
                                  its name
     atspi.py is ROLE NAME STATE  succeeds when the control is in STATE (checked, enabled,
                                  focused, showing …), fails when it is not
+    atspi.py answers             succeeds once the program has answered a request made now
+                                 (the size of its window, which no one keeps for it): its
+                                 event loop has run since, and every timer of it that was
+                                 due before has fired
 
 ROLE is an AT-SPI role name ("push button", "radio button", "check box", "text",
 "combo box", "label"). NAME may be "PAGE/NAME": the control on the panel named PAGE (the
@@ -69,7 +73,28 @@ def find(pid, role, path):
     return [n for n in walk(top, not page) if n.getRoleName() == role and n.name == name]
 
 
+def answers(pid):
+    deadline = time.monotonic() + float(os.environ.get("E2E_A11Y_WAIT", "30"))
+    while alive(pid) and time.monotonic() < deadline:
+        try:
+            app = application(pid)
+            frames = [n for n in app if n is not None and n.getRole() == pyatspi.ROLE_FRAME]
+            if frames:
+                # Twice: the second answer comes from a later turn of the loop, after the
+                # program has handed the X server what the first turn drew or mapped.
+                for _ in range(2):
+                    frames[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                return 0
+        except Exception:  # not in the tree yet, or an object that went away: ask again
+            pass
+        time.sleep(0.05)
+    print(f"atspi: the program (pid {pid}) did not answer", file=sys.stderr)
+    return 2
+
+
 def main(argv):
+    if argv == ["answers"]:
+        return answers(int(os.environ["E2E_APP_PID"]))
     if len(argv) < 3 or argv[0] not in ("press", "read", "is") or (argv[0] == "is") != (len(argv) == 4):
         print(__doc__, file=sys.stderr)
         return 2

@@ -175,6 +175,16 @@ e2e_read() { E2E_APP_PID=$E2E_APP_PID /usr/bin/python3 "$E2E_DIR/atspi.py" read 
 # e2e_is ROLE NAME STATE: whether the control is in STATE ("checked", "enabled", "focused").
 e2e_is() { E2E_APP_PID=$E2E_APP_PID /usr/bin/python3 "$E2E_DIR/atspi.py" is "$1" "$2" "$3"; }
 
+# e2e_answered: waits until the program has answered a request made now, over AT-SPI. Once it
+# has, its event loop has run since: every timer of it that was due has fired and what that
+# showed is on its way to the screen. A check that something does not happen waits for this.
+e2e_answered() {
+    E2E_APP_PID=$E2E_APP_PID /usr/bin/python3 "$E2E_DIR/atspi.py" answers || {
+        e2e_alive || e2e_died
+        return 1
+    }
+}
+
 # e2e_start: starts the program in $E2E_WORK on the private display.
 e2e_start() {
     (cd "$E2E_WORK" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM" >"$E2E_WORK/program.log" 2>&1) &
