@@ -75,7 +75,7 @@ make_versions() { # DIR COUNT SEED
 pause() { # FROM_US SPAN_US
     PAUSE_US=$(($1 + (RANDOM * 32768 + RANDOM) % $2))
     ((PAUSE_US < 0)) && PAUSE_US=0
-    sleep "$(printf '%d.%06d' $((PAUSE_US / 1000000)) $((PAUSE_US % 1000000)))"
+    sleep "$(printf '%d.%06d' $((PAUSE_US / 1000000)) $((PAUSE_US % 1000000)))"  # the pause is under test
 }
 
 # One round in DIR. Prints: outcome (old, new or BAD), whether the kill landed during the
