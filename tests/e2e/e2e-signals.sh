@@ -61,8 +61,8 @@ start() {
 
 # wait_ready SIGNAL...: until the program catches each signal named (30 s at most).
 wait_ready() {
-    local sig
-    for _ in $(seq 3000); do
+    local sig deadline=$(($(e2e_now_ms) + 30000))
+    while [ "$(e2e_now_ms)" -lt "$deadline" ]; do
         kill -0 "$APP_PID" 2>/dev/null || return 1
         local all=1
         for sig in "$@"; do handler_installed "$APP_PID" "$sig" || all=0; done
@@ -74,7 +74,8 @@ wait_ready() {
 
 # wait_exit: the program's exit status, or 255 when it has not ended within 60 s.
 wait_exit() {
-    for _ in $(seq 6000); do
+    local deadline=$(($(e2e_now_ms) + 60000))
+    while [ "$(e2e_now_ms)" -lt "$deadline" ]; do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
             wait "$APP_PID"
             local status=$?
