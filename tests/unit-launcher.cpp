@@ -279,9 +279,14 @@ void UnitLauncher::openerEndIsAwaitedInTheBackground() {
     const QString xdgRecord = bin_->filePath(QStringLiteral("xdg-args"));
     const QString xdgEnding = bin_->filePath(QStringLiteral("xdg-ending"));
     const QString gioSaw = bin_->filePath(QStringLiteral("gio-saw"));
-    // The slow opener's second is its own work, not a wait of the test's; it marks its end.
-    WriteStandIn(bin_->filePath(QStringLiteral("xdg-open")), xdgRecord,
-                 QStringLiteral("/bin/sleep 1\n: > '%1'\nexit 3").arg(xdgEnding));
+    const QString release = bin_->filePath(QStringLiteral("release"));
+    // The slow opener works until the test releases it (a minute at most), then marks its end.
+    WriteStandIn(
+        bin_->filePath(QStringLiteral("xdg-open")), xdgRecord,
+        QStringLiteral(
+            "i=0; while [ ! -e '%1' ] && [ $i -lt 1200 ]; do /bin/sleep 0.05; i=$((i+1)); done\n"
+            ": > '%2'\nexit 3")
+            .arg(release, xdgEnding));
     // gio notes whether xdg-open was already ending when gio started.
     WriteStandIn(bin_->filePath(QStringLiteral("gio")), record_,
                  QStringLiteral("if [ -e '%1' ]; then echo after; else echo before; fi > '%2'")
@@ -290,7 +295,10 @@ void UnitLauncher::openerEndIsAwaitedInTheBackground() {
 
     toolkit::DesktopEditorLauncher().Open(QStringLiteral("Fixtures.txt"));
     QTRY_VERIFY(QFile::exists(xdgRecord));
+    // Open has returned while xdg-open still works; the launcher has seen events since.
+    QCoreApplication::processEvents();
     QVERIFY(!QFile::exists(record_));  // xdg-open has not ended yet
+    WriteFile(release, "");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record_), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(ReadFile(gioSaw), QByteArray("after\n"), 30000);
     QCOMPARE(

@@ -234,13 +234,13 @@ private Q_SLOTS:
         clock.start();
         showHint(first);
         if (!second.isEmpty()) {
-            QTest::qWait(1500);
+            QTest::qWait(1500);  // the pointer rests this long before it moves on: under test
             QVERIFY(QToolTip::isVisible());
             clock.start();
             showHint(second);
         }
         // Resting on the same control shows the same hint again without restarting its time.
-        QTest::qWait(500);
+        QTest::qWait(500);  // the pointer's rest: under test
         showHint(second.isEmpty() ? first : second);
         while (QToolTip::isVisible() && clock.elapsed() < 10000) QTest::qWait(1);
         const qint64 upFor = clock.elapsed();

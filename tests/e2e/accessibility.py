@@ -47,6 +47,11 @@ def finish(code):
 def wait_for(what, condition, seconds=20.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        if app is not None and app.poll() is not None:  # no use waiting on a program that ended
+            fail(f"the program ended ({app.returncode}) while waiting for {what}")
+            with open(os.path.join(folder, "program.log")) as log:
+                print(log.read()[-4000:], file=sys.stderr)
+            sys.exit(1)
         try:
             value = condition()
         except Exception:  # an object that went away mid-walk: look again

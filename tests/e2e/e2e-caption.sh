@@ -3,12 +3,14 @@
 # The window caption as the window manager reads it, from the window's title properties
 # _NET_WM_NAME and WM_NAME: "Pairwick" at start-up, really empty on the fixtures page before a
 # league size is chosen, the league's caption once one is, and "Pairwick" again after Close.
+# The controls are pressed by their accessible names.
 # Usage: bash e2e-caption.sh path/to/pairwick
 set -u
 . "$(dirname "$0")/lib.sh"
 
 e2e_init "${1:?usage: e2e-caption.sh path/to/pairwick}"
 e2e_skip_unless xprop
+e2e_a11y
 : >"$E2E_WORK/lottnum.txt"
 e2e_start
 main=$(e2e_wait_ready Pairwick) || e2e_fail "the main window did not appear"
@@ -35,8 +37,8 @@ expect_title() {
 expect_title "Pairwick"
 echo "start-up: _NET_WM_NAME $(title _NET_WM_NAME), WM_NAME $(title WM_NAME)"
 
-# Weekly (its button at 686, 344, 89 × 129) with no league size chosen: the caption is empty.
-e2e_click "$main" $WEEKLY_AT
+# Weekly with no league size chosen: the caption is empty.
+e2e_press "push button" Weekly || e2e_fail "could not press Weekly"
 expect_title ""
 echo "fixtures page, no league: _NET_WM_NAME '$(title _NET_WM_NAME)', WM_NAME '$(title WM_NAME)'"
 
@@ -45,11 +47,10 @@ e2e_key "$main" Down
 expect_title "Fixtures Generator-Eight Teams"
 echo "eight teams: _NET_WM_NAME $(title _NET_WM_NAME)"
 
-# Close (136, 288, 193 × 42 on the page, which lies 9 pixels down): "Pairwick" again; Weekly
-# once more names the league.
-e2e_click "$main" $FIX_CLOSE_AT
+# Close: "Pairwick" again; Weekly once more names the league.
+e2e_press "push button" "Fixtures page/Close" || e2e_fail "could not press Close"
 expect_title "Pairwick"
-e2e_click "$main" $WEEKLY_AT
+e2e_press "push button" Weekly || e2e_fail "could not press Weekly"
 expect_title "Fixtures Generator-Eight Teams"
 
 e2e_key "$main" Escape 2>/dev/null

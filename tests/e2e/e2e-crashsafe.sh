@@ -51,8 +51,8 @@ ready() {
 }
 
 wait_ready() {
-    local i
-    for i in $(seq 3000); do
+    local deadline=$(($(e2e_now_ms) + 30000))
+    while [ "$(e2e_now_ms)" -lt "$deadline" ]; do
         ready && return 0
         kill -0 "$PID" 2>/dev/null || return 1
         sleep 0.01
@@ -75,7 +75,7 @@ make_versions() { # DIR COUNT SEED
 pause() { # FROM_US SPAN_US
     PAUSE_US=$(($1 + (RANDOM * 32768 + RANDOM) % $2))
     ((PAUSE_US < 0)) && PAUSE_US=0
-    sleep "$(printf '%d.%06d' $((PAUSE_US / 1000000)) $((PAUSE_US % 1000000)))"
+    sleep "$(printf '%d.%06d' $((PAUSE_US / 1000000)) $((PAUSE_US % 1000000)))"  # the pause is under test
 }
 
 # One round in DIR. Prints: outcome (old, new or BAD), whether the kill landed during the
@@ -219,7 +219,8 @@ full_disk() {
         else
             cmp -s "$tiny/lottnum.txt" "$WORK/old.txt" || result="the old history changed"
             DISPLAY=":$n" e2e_key "$box" Return
-            for _ in $(seq 300); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+            deadline=$(($(e2e_now_ms) + 30000))
+            while kill -0 "$PID" 2>/dev/null && [ "$(e2e_now_ms)" -lt "$deadline" ]; do sleep 0.1; done
         fi
     fi
     kill -KILL "$PID" 2>/dev/null

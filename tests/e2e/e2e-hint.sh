@@ -8,6 +8,8 @@ set -u
 . "$(dirname "$0")/lib.sh"
 
 e2e_init "${1:?usage: e2e-hint.sh path/to/pairwick}"
+# A check that no hint comes waits for the program to answer a later request (over AT-SPI).
+e2e_a11y
 : >"$E2E_WORK/lottnum.txt"
 e2e_start
 main=$(e2e_wait_ready Pairwick) || e2e_fail "the main window did not appear"
@@ -44,7 +46,8 @@ best=""
 for try in 1 2 3; do
     xdotool mousemove --window "$main" $SLOT1_AT
     wait_hints 3000 0 >/dev/null || e2e_fail "a hint stayed up away from Generate"
-    sleep 0.3
+    sleep 0.3 # the pointer rests on the slot, as a user's does
+    e2e_answered || e2e_fail "the program did not answer"
     [ "$(hints_up)" -eq 0 ] || e2e_fail "a number slot showed a hint"
     moved=$(now_ms)
     xdotool mousemove --window "$main" $GENERATE_AT
@@ -66,7 +69,7 @@ fi
 
 # It stays up while the pointer rests, and is taken down 2.5 s after it appeared. The pointer
 # came to rest before the hint appeared, so from then on it must be 2500 ms at the least.
-sleep 1.8
+sleep 1.8 # the hint's time on the screen is under test
 [ "$(hints_up)" -eq 1 ] || e2e_fail "the hint went down before 2 s"
 wait_hints 1500 0 >/dev/null || e2e_fail "the hint was still up 3.5 s after it appeared"
 up_for=$(($(now_ms) - moved))
@@ -74,7 +77,8 @@ echo "hint down ${up_for} ms after the pointer came to rest (up after ${shown} m
 [ "$up_for" -ge 2500 ] || e2e_fail "the hint went down ${up_for} ms after the pointer came to rest"
 
 # The pointer still rests on Generate: no second hint follows by itself.
-sleep 0.5
+sleep 0.5 # the pointer rests on, as a user's does
+e2e_answered || e2e_fail "the program did not answer"
 [ "$(hints_up)" -eq 0 ] || e2e_fail "a hint came back without the pointer moving"
 
 e2e_key "$main" Escape 2>/dev/null

@@ -20,6 +20,7 @@ set -u
 . "$(dirname "$0")/lib.sh"
 e2e_skip_unless pulseaudio parecord pacat pactl sox xclip cmake
 e2e_init "$1"
+e2e_a11y
 . "$(dirname "$0")/sound.sh"
 
 build=${PAIRWICK_BUILD_DIR:-$(dirname "$E2E_PROGRAM")}
@@ -59,10 +60,10 @@ menu_start() {
 }
 
 # no_box MESSAGE: no error box is up. Called once the main window holds the focus; the boxes
-# of start-up come before that, but one that came later would come within the half second
-# (there is no sign from outside that start-up is over).
+# of start-up come before that, and one that came later is up once the program has answered
+# a request made after that.
 no_box() {
-    sleep 0.5
+    e2e_answered || e2e_fail "the program did not answer: $1"
     xdotool search --onlyvisible --name "^         Generator\$" >/dev/null 2>&1 &&
         e2e_fail "$1"
     return 0
@@ -124,7 +125,7 @@ echo "ok: the help window shows the shipped help, formatted"
 
 record_start "$E2E_WORK/installed.wav"
 draw $R8_AT
-sleep 0.8
+record_for 0.8 # the draw's end cue, heard whole before Save's
 save_and_listen "$folder/Matches.txt" 0.6
 record_stop
 intro=$(intro_band "$E2E_WORK/installed.wav")
@@ -223,7 +224,7 @@ close_help "$help"
 echo "ok: by hand: two open errors, the built-in help"
 record_start "$E2E_WORK/by-hand.wav"
 draw $R8_AT
-sleep 0.8
+record_for 0.8 # the draw's end cue, heard whole before Save's
 save_and_listen "$empty/Matches.txt" 0.6
 record_stop
 for band in intro zump camera; do

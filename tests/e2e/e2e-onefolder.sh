@@ -10,6 +10,8 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
+# The controls are pressed by their accessible names.
+e2e_a11y
 
 LOCK="$E2E_WORK/.pairwick.lock"
 BOX_TITLE='         Generator'
@@ -64,13 +66,14 @@ rm -rf "$other"
 echo "ok: a program in another folder ran beside it and let its lock go on SIGTERM"
 
 # 4. The first program, not disturbed, saves a lottery draw and ends by Escape.
-e2e_click "$win" $LOTTERY_AT
+e2e_press "radio button" Lottery || e2e_fail "could not choose Lottery"
 wait_until 10 title_is "Lottery Numbers" || e2e_fail "choosing Lottery did not set the caption"
-e2e_click "$win" $GENERATE_AT
+# The lottery's draw button, where Generate was, is named Lottery.
+e2e_press "push button" Lottery || e2e_fail "could not press Lottery"
 saved() { [ "$(wc -c <"$E2E_WORK/lottnum.txt")" = 38 ]; }
 # Save is off until the draw has ended: it is pressed again until the line is in, each press
 # given a second to write it.
-save_tried() { e2e_click "$win" $SAVE_AT && wait_until 1 saved; }
+save_tried() { e2e_press "push button" "Save to File" && wait_until 1 saved; }
 wait_until 60 save_tried || e2e_fail "the lottery draw was never saved"
 cp "$E2E_WORK/lottnum.txt" "$E2E_WORK/expected"
 e2e_key "$win" Escape 2>/dev/null
@@ -108,19 +111,19 @@ echo "ok: a killed program's lock was taken over by the next start"
 # under the same path, it takes the next Save, and shutdown writes the history there.
 e2e_start
 win=$(e2e_wait_ready "Pairwick") || e2e_fail "the window did not appear"
-e2e_click "$win" $R4_AT
-e2e_click "$win" $GENERATE_AT
+e2e_press "radio button" "4 Numbers" || e2e_fail "could not choose 4 Numbers"
+e2e_press "push button" Generate || e2e_fail "could not press Generate"
 wait_until 30 title_is "2 Matches created" || e2e_fail "the cup draw did not finish"
 kept=$(mktemp)
 cp "$E2E_WORK/expected" "$kept"
 rm -rf "$E2E_WORK"
-e2e_click "$win" $SAVE_AT
+e2e_press "push button" "Save to File" || e2e_fail "could not press Save to File"
 box=$(e2e_wait_window "$BOX_TITLE" 20) || e2e_fail "no error box while the folder was gone"
 e2e_key "$box" Return 2>/dev/null
 gone_box() { [ -z "$(xdotool search --onlyvisible --name "^${BOX_TITLE}\$" 2>/dev/null)" ]; }
 wait_until 10 gone_box || e2e_fail "the error box did not go"
 mkdir "$E2E_WORK"
-e2e_click "$win" $SAVE_AT
+e2e_press "push button" "Save to File" || e2e_fail "could not press Save to File"
 wait_until 10 test -s "$E2E_WORK/Matches.txt" || e2e_fail "Save did not write into the folder made again"
 [ "$(tr -cd '\n' <"$E2E_WORK/Matches.txt" | wc -c)" = 2 ] || e2e_fail "Matches.txt is not two lines"
 e2e_key "$win" Escape 2>/dev/null

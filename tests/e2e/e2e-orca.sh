@@ -11,19 +11,10 @@
 #   - the help window: its name and its first paragraph as it opens.
 # Without Orca, speech-dispatcher or the AT-SPI bus the suite is skipped (exit 77).
 set -u
-skip() {
-    if [ -n "${PAIRWICK_NO_SKIP:-}" ]; then
-        echo "FAIL: this suite must run here (PAIRWICK_NO_SKIP is set), but: $*" >&2
-        exit 1
-    fi
-    echo "SKIP: $*"
-    exit 77
-}
-for tool in orca speech-dispatcher dbus-run-session dbus-send Xvfb xdotool; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
-[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || skip "speech-dispatcher has no generic module"
+. "$(dirname "$0")/lib.sh"
+e2e_skip_unless orca speech-dispatcher dbus-run-session dbus-send Xvfb xdotool
+[ -x /usr/libexec/at-spi-bus-launcher ] || e2e_skip "at-spi2-core is not installed"
+[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || e2e_skip "speech-dispatcher has no generic module"
 
 # The session bus starts the AT-SPI bus launcher, which needs the system's settings schemas
 # that the hermetic set-up hides with the rest of the system's data: this suite runs in a
@@ -33,7 +24,6 @@ if [ -z "${PAIRWICK_ORCA_SESSION:-}" ]; then
     exec dbus-run-session -- bash "$0" "$@"
 fi
 
-. "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 printf '03 11 17 25 38 44\r\n' >"$E2E_WORK/lottnum.txt"
 # The help that the package installs; its first paragraph is the title.

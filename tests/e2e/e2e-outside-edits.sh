@@ -9,10 +9,7 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
-
-# Design places (client coordinates) of the controls the user works.
-LOTTERY_AT="390 537"
-PRINT_AT="385 408"
+e2e_a11y
 
 STANDIN="$E2E_WORK/bin"
 mkdir -p "$STANDIN"
@@ -26,7 +23,6 @@ chmod +x "$STANDIN/xdg-open"
 export PATH="$STANDIN:$PATH"
 h="$E2E_WORK/lottnum.txt"
 
-click() { e2e_click "$win" $1; }
 opened() { [ -s "$E2E_WORK/opened.log" ]; }
 
 # edit_in_editor: starts the program on a one-line history, chooses the lottery and prints:
@@ -35,11 +31,10 @@ edit_in_editor() {
     printf '01 02 03 04 05 06\r\n' >"$h"
     rm -f "$E2E_WORK/opened.log"
     e2e_start
-    win=$(e2e_wait_window "Pairwick") || e2e_fail "the main window did not appear"
-    sleep 0.3
-    click "$LOTTERY_AT"
+    win=$(e2e_wait_ready "Pairwick") || e2e_fail "the main window did not appear"
+    e2e_press "radio button" "Lottery" || e2e_fail "no Lottery to choose"
     wait_until 10 title_is "Lottery Numbers" || e2e_fail "choosing Lottery did not set the caption"
-    click "$PRINT_AT"
+    e2e_press "push button" "Print File" || e2e_fail "no Print File to press"
     wait_until 10 opened || e2e_fail "Print File started no editor"
     [ "$(cat "$E2E_WORK/opened.log")" = "[$h]" ] ||
         e2e_fail "the editor was asked for $(cat "$E2E_WORK/opened.log")"

@@ -31,7 +31,9 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 WX=$X
 WY=$Y
 
-# click DX DY: a left click at the design coordinates of the window's client area.
+# click DX DY: a left click at the design coordinates of the window's client area. The season
+# is worked with the pointer at the fixtures page's design places (places.sh), which are under
+# test here: a button that moved off its place is a fault.
 click() {
     xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1
 }

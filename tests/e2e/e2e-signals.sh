@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The signals a desktop sends when a session ends (SIGTERM, SIGHUP, SIGINT) end the real program
 # in order, as Escape does: the history memo's lines are on disk afterwards, and a second signal
-# during that shutdown does not cut it short. Runs on the offscreen platform: no X needed.
+# during that shutdown does not cut it short. Runs on the offscreen platform, and the cases that
+# need a window (the start-up box, a draw) under Xvfb.
 #
 # usage: bash e2e-signals.sh path/to/pairwick
 set -u
@@ -14,6 +15,7 @@ WORK=$(mktemp -d /tmp/pairwick-signals.XXXXXX)
 APP_PID=""
 cleanup() {
     [ -n "$APP_PID" ] && kill -KILL "$APP_PID" 2>/dev/null
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
     [ -n "${E2E_KEEP:-}" ] || rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -59,8 +61,8 @@ start() {
 
 # wait_ready SIGNAL...: until the program catches each signal named (30 s at most).
 wait_ready() {
-    local sig
-    for _ in $(seq 3000); do
+    local sig deadline=$(($(e2e_now_ms) + 30000))
+    while [ "$(e2e_now_ms)" -lt "$deadline" ]; do
         kill -0 "$APP_PID" 2>/dev/null || return 1
         local all=1
         for sig in "$@"; do handler_installed "$APP_PID" "$sig" || all=0; done
@@ -72,7 +74,8 @@ wait_ready() {
 
 # wait_exit: the program's exit status, or 255 when it has not ended within 60 s.
 wait_exit() {
-    for _ in $(seq 6000); do
+    local deadline=$(($(e2e_now_ms) + 60000))
+    while [ "$(e2e_now_ms)" -lt "$deadline" ]; do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
             wait "$APP_PID"
             local status=$?
@@ -131,7 +134,7 @@ for pair in "TERM TERM" "TERM INT" "HUP TERM" "INT HUP"; do
     start "$dir"
     wait_ready TERM HUP INT || fail "the handlers were never installed"
     kill -"$1" "$APP_PID"
-    sleep 0.01
+    sleep 0.01 # the pause between the two signals is under test
     kill -"$2" "$APP_PID" 2>/dev/null
     wait_exit
     check_written "$dir" $?
@@ -148,26 +151,46 @@ while kill -TERM "$APP_PID" 2>/dev/null; do
     sent=$((sent + 1))
     kill -HUP "$APP_PID" 2>/dev/null
     kill -INT "$APP_PID" 2>/dev/null
-    sleep 0.002
+    sleep 0.002 # the stream's pace: the signals come as a stream, not all at once
     [ "$sent" -gt 20000 ] && break
 done
 wait_exit
 check_written "$dir" $?
 echo "stream: $sent rounds of three signals before the program ended"
 
+# The cases that need a real window (4 and 6) share one X server, and the draw's case the
+# window's accessibility tree.
+XVFB_PID=""
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    no_x="Xvfb or xdotool is not installed"
+elif e2e_xvfb "$WORK/display"; then
+    XVFB_PID=$E2E_XVFB_PID
+    n=${E2E_DISPLAY#:}
+    no_x=""
+else
+    no_x="the X server did not start"
+    case_name="the X server" fail "it did not start"
+fi
+
 # 4. A signal while the start-up error box waits for an answer (no history yet): the box gives
 #    way, start-up ends, and shutdown creates the history from the empty memo.
 case_name="SIGTERM during the start-up error box"
-dir=$(prepare "startup-box" 1)
-rm "$dir/lottnum.txt"
-start "$dir"
-wait_ready TERM || fail "the handlers were never installed"
-sleep 0.5
-kill -TERM "$APP_PID"
-wait_exit
-status=$?
-[ "$status" = 0 ] || fail "exit status $status"
-[ -f "$dir/lottnum.txt" ] && [ ! -s "$dir/lottnum.txt" ] || fail "no empty lottnum.txt was created"
+if [ -z "$no_x" ]; then
+    dir=$(prepare "startup-box" 1)
+    rm "$dir/lottnum.txt"
+    start "$dir" env DISPLAY=":$n" QT_QPA_PLATFORM=xcb
+    E2E_APP_PID=$APP_PID E2E_WORK=$dir
+    wait_ready TERM || fail "the handlers were never installed"
+    DISPLAY=":$n" e2e_wait_window '         Generator' 30 >/dev/null || fail "no start-up error box"
+    E2E_APP_PID="" E2E_WORK=""
+    kill -TERM "$APP_PID"
+    wait_exit
+    status=$?
+    [ "$status" = 0 ] || fail "exit status $status"
+    [ -f "$dir/lottnum.txt" ] && [ ! -s "$dir/lottnum.txt" ] || fail "no empty lottnum.txt was created"
+else
+    skipped="$case_name: $no_x"
+fi
 
 # 5. Started under nohup, SIGHUP stays ignored; SIGTERM still ends the program in order.
 case_name="SIGHUP under nohup"
@@ -193,51 +216,44 @@ fi
 
 # 6. A signal in the middle of a draw (128 numbers at the default speed take half a minute):
 #    the draw notices the end in its message pump, its remaining spins return at once, and the
-#    program ends within seconds, writing the history. Needs a real window: Xvfb and xdotool.
+#    program ends within seconds, writing the history. Needs a real window and its
+#    accessibility tree, to see that the draw is on.
 case_name="SIGTERM during a draw"
-if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-    if e2e_xvfb "$WORK/display"; then
-        XVFB_PID=$E2E_XVFB_PID
-        n=${E2E_DISPLAY#:}
-        dir=$(prepare "draw" 500)
-        (cd "$dir" && DISPLAY=":$n" QT_QPA_PLATFORM=xcb exec env --default-signal=TERM,HUP,INT \
-            "$PROGRAM" >"$dir/program.log" 2>&1) &
-        APP_PID=$!
-        # The waits of lib.sh give up when this program ends, and show its log.
-        E2E_APP_PID=$APP_PID E2E_WORK=$dir
-        win=$(DISPLAY=":$n" e2e_wait_ready Pairwick 30) || win=""
-        if [ -z "$win" ]; then
-            fail "the main window did not appear"
-        else
-            # Generate, at its place in the window's design.
-            DISPLAY=":$n" xdotool mousemove --window "$win" $GENERATE_AT click 1
-            sleep 2
-            title=$(DISPLAY=":$n" xdotool getwindowname "$win" 2>/dev/null)
-            case "$title" in *created*) fail "the draw was over before the signal ($title)" ;; esac
-            kill -TERM "$APP_PID"
-            ended=no
-            for _ in $(seq 150); do
-                kill -0 "$APP_PID" 2>/dev/null || { ended=yes; break; }
-                sleep 0.1
-            done
-            if [ "$ended" = yes ]; then
-                wait "$APP_PID"
-                status=$?
-                APP_PID=""
-                check_written "$dir" "$status"
-            else
-                fail "the program was still running 15 s after the signal"
-            fi
-        fi
-        E2E_APP_PID="" E2E_WORK=""
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
+[ -n "$no_x" ] || no_x=$(e2e_a11y_missing)
+if [ -z "$no_x" ]; then
+    e2e_a11y
+    dir=$(prepare "draw" 500)
+    (cd "$dir" && DISPLAY=":$n" QT_QPA_PLATFORM=xcb exec env --default-signal=TERM,HUP,INT \
+        "$PROGRAM" >"$dir/program.log" 2>&1) &
+    APP_PID=$!
+    # The waits of lib.sh give up when this program ends, and show its log.
+    E2E_APP_PID=$APP_PID E2E_WORK=$dir
+    win=$(DISPLAY=":$n" e2e_wait_ready Pairwick 30) || win=""
+    if [ -z "$win" ]; then
+        fail "the main window did not appear"
     else
-        fail "the X server did not start"
+        # Generate, at its place in the window's design. The draw is on once Generate is off.
+        DISPLAY=":$n" xdotool mousemove --window "$win" $GENERATE_AT click 1
+        generate_off() { e2e_is "push button" Generate enabled; [ $? = 1 ]; }
+        wait_until 30 generate_off || fail "Generate did not start a draw"
+        title=$(DISPLAY=":$n" xdotool getwindowname "$win" 2>/dev/null)
+        case "$title" in *created*) fail "the draw was over before the signal ($title)" ;; esac
+        kill -TERM "$APP_PID"
+        # The end within seconds is under test: 15 s at most.
+        if wait_until 15 eval '! kill -0 "$APP_PID" 2>/dev/null'; then
+            wait "$APP_PID"
+            status=$?
+            APP_PID=""
+            check_written "$dir" "$status"
+        else
+            fail "the program was still running 15 s after the signal"
+        fi
     fi
+    E2E_APP_PID="" E2E_WORK=""
 else
-    skipped="$case_name: Xvfb or xdotool is not installed"
+    skipped="$case_name: $no_x"
 fi
+[ -z "$XVFB_PID" ] || { kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; }
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s); program logs under $WORK"

@@ -41,7 +41,7 @@ with_server=$(( ($(date +%s%N) - started) / 1000000 ))
 grep -q 'libSDL2' "/proc/$E2E_APP_PID/maps" && e2e_fail "the audio library was loaded at start-up"
 record_start "$E2E_WORK/ticked.wav"
 draw $R8_AT
-sleep 0.8
+record_for 0.8 # the draw's end cue, heard whole before Save's
 save_and_listen "$E2E_WORK/Matches.txt" 0.5
 record_stop
 grep -q 'libSDL2_mixer' "/proc/$E2E_APP_PID/maps" ||
@@ -97,14 +97,29 @@ echo "ok: Save with camera.wav missing gave the alert ($alert_length s)"
 e2e_key "$WIN" alt+u
 record_start "$E2E_WORK/unticked.wav"
 e2e_key "$WIN" alt+c
-sleep 0.5
+wait_until 10 eval '[ "$(xdotool getwindowname "$WIN")" = Pairwick ]' || e2e_fail "Clear did not clear"
 draw $R4_AT
-sleep 0.3
-save_and_listen "$E2E_WORK/Matches.txt" 0.5
+rm -f "$E2E_WORK/Matches.txt"
+e2e_key "$WIN" alt+s
+wait_until 10 test -f "$E2E_WORK/Matches.txt" || e2e_fail "Save to File wrote no Matches.txt"
+# The sign that whatever these could sound has sounded: Sound ticked again, Save sounds the
+# alert for the missing camera.wav, and the program plays its cues one after another.
+e2e_key "$WIN" alt+u alt+s
+alert_so_far() {
+    recorded_so_far "$E2E_WORK/so-far.wav" && [ -n "$(alert_band "$E2E_WORK/so-far.wav")" ]
+}
+wait_until 30 alert_so_far || e2e_fail "ticked again, Sound gave no alert for Save"
 record_stop
 heard=$(segments "$E2E_WORK/unticked.wav")
-[ -z "$heard" ] || { show "$heard"; e2e_fail "something was heard with Sound unticked"; }
-echo "ok: with Sound unticked nothing was heard"
+alert=$(alert_band "$E2E_WORK/unticked.wav")
+read -r alert_start _ alert_length <<<"$alert"
+[ "$(wc -l <<<"$heard")" = 1 ] && [ "$(wc -l <<<"$alert")" = 1 ] && [ -n "$alert" ] &&
+    awk -v h="$heard" -v a="$alert_start" -v l="$alert_length" \
+        'BEGIN { split(h, s, " "); exit !(s[1] >= a - 0.03 && s[1] <= a + 0.03 && l >= 0.18) }' || {
+    show "$heard"
+    e2e_fail "with Sound unticked something was heard before the alert of Sound ticked again"
+}
+echo "ok: with Sound unticked nothing was heard (only the alert once Sound was ticked again)"
 e2e_key "$WIN" Escape 2>/dev/null
 e2e_wait_exit
 
@@ -128,7 +143,7 @@ for case in "not a library" "a library without the mixer's functions"; do
     WIN=$(e2e_wait_ready "Pairwick") || e2e_fail "$case: the main window did not appear"
     record_start "$E2E_WORK/nomixer.wav"
     draw $R8_AT
-    sleep 0.8
+    record_for 0.8 # the draw's end cue, heard whole before Save's
     save_and_listen "$E2E_WORK/Matches.txt" 0.5
     record_stop
     grep -q "file=libSDL2_mixer-2.0.so.0 .*dynamically loaded" "$E2E_WORK/program.log" ||

@@ -17,12 +17,12 @@ plugin=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/n
 # shoot ID FILE [here]: the window's client area (with whatever popup lies over it), the
 # pointer moved away unless "here" is given.
 shoot() {
-    [ "${3:-}" = here ] || xdotool mousemove 1270 1010
+    [ "${3:-}" = here ] || xdotool mousemove $AWAY_AT
     eval "$(xdotool getwindowgeometry --shell "$1")"
     # Two pictures alike in a row: the window has finished drawing.
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
     for _ in $(seq 50); do
-        sleep 0.2
+        sleep 0.2 # between two pictures: the poll's step
         import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2.next.png"
         same=$(compare -metric AE "$2" "$2.next.png" null: 2>&1)
         mv "$2.next.png" "$2"
@@ -42,28 +42,27 @@ run() {
     box=$(e2e_wait_window "         Generator") || e2e_fail "$name: no start-up error box"
     shoot "$box" "$E2E_WORK/$name-box.png"
     # The key as a user types it, once the box has the focus.
-    wait_until 20 sh -c "[ \"\$(xdotool getwindowfocus)\" = $box ]" ||
-        e2e_fail "$name: the start-up error box has no focus"
-    xdotool key Return
-    win=$(e2e_wait_window "Pairwick") || e2e_fail "$name: the main window did not appear"
+    e2e_wait_focus "$box" 20 || e2e_fail "$name: the start-up error box has no focus"
+    e2e_key "$box" Return
+    win=$(e2e_wait_ready "Pairwick") || e2e_fail "$name: the main window did not appear"
     shoot "$win" "$E2E_WORK/$name-main.png"
-    e2e_click "$win" 730 408
+    e2e_click "$win" $WEEKLY_AT
     wait_until 20 title_is "" || e2e_fail "$name: Weekly did not open the fixtures page (title: $(xdotool getwindowname "$win" 2>&1))"
     # The list opens on the press and stays open while the button is held; the release
     # picks the item under the pointer, "08", the first.
-    xdotool mousemove --window "$win" 84 414 mousedown 1
+    xdotool mousemove --window "$win" $FIX_TEAMS_AT mousedown 1
     wait_until 20 sh -c "xwininfo -root -children | grep -q ' 89x1[0-9][0-9]+'" ||
         e2e_fail "$name: the league-size list did not open"
     shoot "$win" "$E2E_WORK/$name-fixtures.png" here
     xdotool mouseup 1
     wait_until 20 title_is "Fixtures Generator-Eight Teams" ||
         e2e_fail "$name: the league-size list did not pick 08"
-    e2e_click "$win" 232 318
+    e2e_click "$win" $FIX_CLOSE_AT
     wait_until 20 title_is "Pairwick" || e2e_fail "$name: Close did not leave the fixtures page"
-    xdotool key alt+h
-    help=$(e2e_wait_window "            ") || e2e_fail "$name: the help window did not appear"
+    e2e_key "$win" alt+h
+    help=$(e2e_wait_ready "            ") || e2e_fail "$name: the help window did not appear"
     shoot "$help" "$E2E_WORK/$name-help.png"
-    xdotool key Escape
+    e2e_key "$help" Escape
     wait_until 20 sh -c "! xdotool search --onlyvisible --name '^            \$' >/dev/null 2>&1" ||
         e2e_fail "$name: Escape did not close the help window"
     # The end of a session (SIGTERM) ends the program as Escape does, wherever the focus is.

@@ -8,9 +8,10 @@
 # as a skip; with PAIRWICK_NO_SKIP=1 (CI) a skip is a failure instead.
 
 E2E_SKIP=77
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The design places of the controls the suites click.
 # shellcheck source=tests/e2e/places.sh
-. "$(dirname "${BASH_SOURCE[0]}")/places.sh"
+. "$E2E_DIR/places.sh"
 
 # e2e_skip REASON: the suite cannot run on this machine.
 e2e_skip() {
@@ -118,6 +119,70 @@ e2e_init() {
     trap e2e_cleanup EXIT
     e2e_xvfb "$E2E_WORK.display" || { echo "FAIL: the X server did not start"; exit 1; }
     export DISPLAY="$E2E_DISPLAY"
+}
+
+# e2e_a11y_missing: prints what this machine lacks for e2e_a11y, nothing when it has it all.
+e2e_a11y_missing() {
+    case "${DBUS_SESSION_BUS_ADDRESS:-disabled:}" in
+        disabled:*) echo "the suite has no D-Bus session of its own (dbus-run-session)" ;;
+        *) if ! command -v dbus-send >/dev/null 2>&1; then
+            echo "dbus-send is not installed"
+        elif [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
+            echo "at-spi2-core is not installed"
+        elif ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+            echo "python3-pyatspi is not installed"
+        fi ;;
+    esac
+}
+
+# e2e_a11y: the suite finds, presses and reads the window's controls by their accessible
+# names (e2e_press, e2e_read, e2e_is). Call it after e2e_init and before the first e2e_start:
+# it starts the AT-SPI bus in the suite's own D-Bus session (hermetic.sh gives every suite
+# one), and the programs started from then on serve their accessibility tree on it.
+e2e_a11y() {
+    local missing
+    missing=$(e2e_a11y_missing)
+    [ -z "$missing" ] || e2e_skip "$missing"
+    # The bus launcher needs the system's settings schemas, which the hermetic set-up hides
+    # with the rest of the system's data folders. The session bus starts it, so the bus is
+    # told too.
+    export GSETTINGS_SCHEMA_DIR=/usr/share/glib-2.0/schemas
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.UpdateActivationEnvironment \
+        dict:string:string:GSETTINGS_SCHEMA_DIR,"$GSETTINGS_SCHEMA_DIR" >/dev/null ||
+        e2e_fail "the session bus did not take the settings schemas' folder"
+    # The session bus starts the AT-SPI bus on the first request for its address.
+    wait_until 30 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1 || e2e_fail "the AT-SPI bus did not start"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# e2e_press ROLE NAME: the control's own action (press, or toggle), as a screen reader does it.
+# NAME is the accessible name, or "Fixtures page/NAME" for a control of the fixtures page;
+# ROLE the AT-SPI role ("push button", "radio button", "check box"). It waits for the control
+# to be in the tree (atspi.py), not at all once the program has ended.
+# Its status is 3 for a control that is not enabled: the press did nothing.
+e2e_press() {
+    local status=0
+    E2E_APP_PID=$E2E_APP_PID /usr/bin/python3 "$E2E_DIR/atspi.py" press "$1" "$2" || status=$?
+    [ "$status" = 0 ] || e2e_alive || e2e_died
+    return "$status"
+}
+
+# e2e_read ROLE NAME: prints the control's text (a memo's lines) or its name.
+e2e_read() { E2E_APP_PID=$E2E_APP_PID /usr/bin/python3 "$E2E_DIR/atspi.py" read "$1" "$2"; }
+
+# e2e_is ROLE NAME STATE: whether the control is in STATE ("checked", "enabled", "focused").
+e2e_is() { E2E_APP_PID=$E2E_APP_PID /usr/bin/python3 "$E2E_DIR/atspi.py" is "$1" "$2" "$3"; }
+
+# e2e_answered: waits until the program has answered a request made now, over AT-SPI. Once it
+# has, its event loop has run since: every timer of it that was due has fired and what that
+# showed is on its way to the screen. A check that something does not happen waits for this.
+e2e_answered() {
+    E2E_APP_PID=$E2E_APP_PID /usr/bin/python3 "$E2E_DIR/atspi.py" answers || {
+        e2e_alive || e2e_died
+        return 1
+    }
 }
 
 # e2e_start: starts the program in $E2E_WORK on the private display.

@@ -8,6 +8,7 @@ SND_DIR="$E2E_WORK/pulse"
 SND_PID=""
 SILENCE_PID=""
 REC_PID=""
+REC_FILE=""
 
 sound_cleanup() {
     [ -n "$REC_PID" ] && kill -INT "$REC_PID" 2>/dev/null
@@ -31,11 +32,8 @@ start_server() {
         -L "module-null-sink sink_name=e2e rate=44100 channels=2" \
         -L "module-native-protocol-unix auth-anonymous=1 socket=$SND_DIR/native" &
     SND_PID=$!
-    for _ in $(seq 100); do
-        pactl info >/dev/null 2>&1 && break
-        kill -0 "$SND_PID" 2>/dev/null || break
-        sleep 0.1
-    done
+    server_up() { pactl info >/dev/null 2>&1 || ! kill -0 "$SND_PID" 2>/dev/null; }
+    wait_until 30 server_up
     pactl info >/dev/null 2>&1 || { cat "$E2E_WORK/pulse.log" >&2; e2e_fail "PulseAudio did not start"; }
     # A silent stream keeps the sink running, so that the recording is one steady timeline.
     pacat -p --latency-msec=20 --raw --rate=44100 --channels=2 --format=s16le /dev/zero &
@@ -53,26 +51,40 @@ stop_server() {
 # record_start FILE / record_stop: the sink's monitor into a wave file. The first moments of a
 # recording are lost, on a loaded machine two seconds and more, so the program is asked for
 # nothing until the file holds a tenth of a second of sound (44 bytes of header, 4 bytes a
-# frame) and a little more has passed. A file left by an earlier recording is removed first:
+# frame) and then 0.3 s more. A file left by an earlier recording is removed first:
 # parecord does not reliably start again into one.
 record_start() {
     rm -f "$1"
+    REC_FILE=$1
     parecord --latency-msec=20 -d e2e.monitor --file-format=wav "$1" &
     REC_PID=$!
-    for _ in $(seq 300); do
-        [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -gt $((44 + 4410 * 4)) ] && break
-        sleep 0.05
-    done
-    [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -gt $((44 + 4410 * 4)) ] ||
-        e2e_fail "the recording did not start"
-    sleep 0.3
+    recorded_past() { [ "$(recorded_bytes)" -gt $((44 + 4410 * 4)) ]; }
+    wait_until 30 recorded_past || e2e_fail "the recording did not start"
+    record_for 0.3
 }
 record_stop() {
-    sleep 0.3
+    record_for 0.3
     kill -INT "$REC_PID" 2>/dev/null
     wait "$REC_PID" 2>/dev/null
     REC_PID=""
 }
+
+# recorded_bytes: how much the recording holds now.
+recorded_bytes() { stat -c %s "$REC_FILE" 2>/dev/null || echo 0; }
+# record_for SECONDS: waits until the recording holds SECONDS more sound than now (4 bytes a
+# frame, 44,100 frames a second). The wait is on the recording's own clock, the one the cues
+# are heard on: on a loaded machine the recording lags the wall clock, and a cue is still
+# heard whole.
+record_for() {
+    local want
+    want=$(($(recorded_bytes) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 44100 } ') * 4))
+    recorded_to() { [ "$(recorded_bytes)" -ge "$1" ]; }
+    wait_until 60 recorded_to "$want" || e2e_fail "the recording stopped at $(recorded_bytes) bytes"
+}
+
+# recorded_so_far COPY: what the running recording holds, as a wave file COPY (its header
+# does not know the length yet).
+recorded_so_far() { sox --ignore-length "$REC_FILE" "$1" 2>/dev/null; }
 
 # segments FILE [SOX EFFECT ...]: "start end length" in seconds of every stretch louder than
 # a tenth of the cue's level after the effects; gaps under 30 ms are bridged, and clicks
@@ -136,7 +148,7 @@ save_and_listen() {
     rm -f "$1"
     e2e_key "$WIN" alt+s
     wait_until 10 test -f "$1" || e2e_fail "Save to File wrote no $1"
-    sleep "$2"
+    record_for "$2"
 }
 
 show() { sed 's/^/    /' <<<"$1" >&2; }
