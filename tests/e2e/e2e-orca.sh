@@ -126,17 +126,14 @@ orca_idle() {
     done
 }
 
-# keys KEY…: presses the keys in the program's window once Orca is through with what came
-# before, after setting the mark.
+# keys KEY…: presses the keys in the program's window, after setting the mark.
 keys() {
-    orca_idle
     heard_mark
     xdotool key "$@"
 }
 
 # review_bottom_line: Orca's flat review, Insert+KP_9 (desktop layout): the window's last line.
 review_bottom_line() {
-    orca_idle
     heard_mark
     xdotool keydown KP_Insert key KP_Page_Up keyup KP_Insert
 }
@@ -270,6 +267,9 @@ heard_wait "Notice board" "Eight Teams"
 echo "ok: the notice board's first line read as it gets the focus: \"$(heard_since | tr '\n' ' ')\""
 
 # -- the help window ---------------------------------------------------------------------------
+# The key that opens a window waits for Orca, which still works through the fixture slots' new
+# names (see orca_idle).
+orca_idle
 keys alt+l
 heard_wait "Help dialog" "Help text read only text. $first_paragraph."
 echo "ok: the help window's name and first paragraph read as it opens"
