@@ -112,6 +112,8 @@ heard_count() { heard_since | tr '\n' ' ' | grep -o -F "$1" | wc -l; }
 # and lists that changed) after. A key pressed while it still works through those reaches the
 # program first: where the key opens a window, Orca, coming to the key, finds the new window
 # active, announces it on its own and at once cuts that short, as it does for every key.
+# Even an idle Orca asks the program about its window as it takes the key, and the program
+# can answer only once the new window is up: that narrower race is Orca's own and stays.
 orca_idle() {
     i=0
     while :; do
