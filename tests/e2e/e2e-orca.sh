@@ -95,6 +95,29 @@ heard_wait() {
 # heard_count TEXT: how often Orca has said TEXT since the mark.
 heard_count() { heard_since | tr '\n' ' ' | grep -o -F "$1" | wc -l; }
 
+# orca_idle: waits until Orca has dealt with every event it has had from the program: each
+# event its log shows queued is shown processed (or dropped). Orca 48 takes the keys from the X
+# server itself, beside the program, and a key reaches it only once it is through with the
+# event in hand; it deals with the events of a focus change first and with the rest (names
+# and lists that changed) after. A key pressed while it still works through those reaches the
+# program first: where the key opens a window, Orca, coming to the key, finds the new window
+# active, announces it on its own and at once cuts that short, as it does for every key.
+# Even an idle Orca asks the program about its window as it takes the key, and the program
+# can answer only once the new window is up: that narrower race is Orca's own and stays.
+orca_idle() {
+    i=0
+    while :; do
+        pending=$(awk '/EVENT MANAGER: Queueing /{n++}
+            /\^\^\^\^\^ (PROCESS OBJECT EVENT|FINISHED PRIORITY-)/{n--}
+            /EVENT MANAGER: Pruning / && !/Pruning event queue/{n--}
+            END{print n+0}' "$E2E_WORK/orca.log")
+        [ "$pending" -eq 0 ] && return 0
+        [ "$i" -ge 600 ] && orca_fail "Orca did not get through the events so far ($pending left)"
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+
 # keys KEY…: presses the keys in the program's window, after setting the mark.
 keys() {
     heard_mark
@@ -125,7 +148,8 @@ import sys
 from orca import debug
 debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[2], "w")
+# Line by line, so that the log is whole up to where Orca is (orca_idle reads it).
+debug.debugFile = open(sys.argv[2], "w", buffering=1)
 import importlib.util
 if importlib.util.find_spec("orca.debugging_tools_manager") is not None:
     # Orca 48 (Debian 13): its modules load in its launcher's order (another
@@ -235,6 +259,9 @@ heard_wait "Notice board" "Eight Teams"
 echo "ok: the notice board's first line read as it gets the focus: \"$(heard_since | tr '\n' ' ')\""
 
 # -- the help window ---------------------------------------------------------------------------
+# The key that opens a window waits for Orca, which still works through the fixture slots' new
+# names (see orca_idle).
+orca_idle
 keys alt+l
 heard_wait "Help dialog" "Help text read only text. $first_paragraph."
 echo "ok: the help window's name and first paragraph read as it opens"
