@@ -259,10 +259,14 @@ heard_wait "Notice board" "Eight Teams"
 echo "ok: the notice board's first line read as it gets the focus: \"$(heard_since | tr '\n' ' ')\""
 
 # -- the help window ---------------------------------------------------------------------------
-# The key that opens a window waits for Orca, which still works through the fixture slots' new
-# names (see orca_idle).
+# What Orca says as the help window opens is under test here, so the window is opened by the
+# page's Help button's own action, not by its access key (window-keyboard tests the key). A
+# key that opens a window races Orca 48 for it (see orca_idle): coming to the key, Orca finds
+# the new window already active and cuts its announcement short. First Orca gets through the
+# fixture slots' new names, so that it meets the window's events in their order.
 orca_idle
-keys alt+l
+heard_mark
+e2e_press "$BUTTON" "Fixtures page/Help" || e2e_fail "could not press the fixtures page's Help"
 heard_wait "Help dialog" "Help text read only text. $first_paragraph."
 echo "ok: the help window's name and first paragraph read as it opens"
 keys Escape
