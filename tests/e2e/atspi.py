@@ -15,8 +15,7 @@
                                  due before has fired
 
 ROLE is an AT-SPI role name ("push button", "radio button", "check box", "text",
-"combo box", "label"), as the installed AT-SPI names it or as its role's nick spells it (so
-"push button" also where AT-SPI says "button"). NAME may be "PAGE/NAME": the control on the panel named PAGE (the
+"combo box", "label"); "push button" also where AT-SPI names it "button". NAME may be "PAGE/NAME": the control on the panel named PAGE (the
 fixtures page); without a page, a control on that page is left out, so a plain NAME is the
 main page's. The program is the one whose process is $E2E_APP_PID. Run inside the suite's
 D-Bus session once its AT-SPI bus is up (lib.sh's e2e_a11y). The control is looked for until
@@ -29,9 +28,10 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi
 
 FIXTURES_PAGE = "Fixtures page"
+# A role by each name that one AT-SPI or another gives it.
+ROLE_NAMES = {"push button": ("push button", "button"), "button": ("push button", "button")}
 
 
 def alive(pid):
@@ -76,16 +76,9 @@ def find(pid, role, path):
 
 
 def has_role(node, role):
-    """Whether the node's role is ROLE, by the name this AT-SPI gives it or by the role's own
-    fixed nick: AT-SPI 2.46 (Debian 12) names a push button "push button", 2.56 (Debian 13)
-    "button", and its nick is "push-button" in both."""
-    if node.getRoleName() == role:
-        return True
-    try:
-        nick = Atspi.Role(int(node.getRole())).value_nick
-    except ValueError:
-        return False
-    return nick.replace("-", " ") == role
+    """Whether the node's role is ROLE, by the name this AT-SPI gives it: AT-SPI 2.46 (Debian
+    12) names a push button "push button", 2.56 (Debian 13) "button"."""
+    return node.getRoleName() in ROLE_NAMES.get(role, (role,))
 
 
 def answers(pid):
