@@ -27,13 +27,16 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -272,6 +275,7 @@ int StartupChild(const QString& kind, Clock::time_point processStart, int argc, 
     std::unique_ptr<TfrmLottery> form;
     std::unique_ptr<TForm1> help;
     std::unique_ptr<QWidget> bare;
+    std::unique_ptr<QDialog> helpBox;
     // "first:page" and "first:help" time the first show of the fixtures page or of the help
     // window right after start-up, instead of the start-up.
     const QString firstShow = kind.startsWith(QLatin1String("first:")) ? kind.mid(6) : QString();
@@ -286,9 +290,12 @@ int StartupChild(const QString& kind, Clock::time_point processStart, int argc, 
         bare->resize(802, 579);
         // "fonts:" gives the labels the five families of the design in turn; "page:" the
         // fonts that the first show of the main page draws, each with a caption that a control
-        // in that font shows there.
+        // in that font shows there; "edits:" adds to that the window's four hidden text boxes,
+        // made as the program makes them (three memos and the help window's text), which Qt
+        // lays out as it makes them, empty and in the application's font.
         const bool fonts = kind.startsWith(QLatin1String("fonts:"));
-        const bool page = kind.startsWith(QLatin1String("page:"));
+        const bool edits = kind.startsWith(QLatin1String("edits:"));
+        const bool page = edits || kind.startsWith(QLatin1String("page:"));
         const int widgets = kind.mid(kind.indexOf(QLatin1Char(':')) + 1).toInt();
         static const char* const kFamilies[] = {"Verdana", "Arial", "Arial Black", "Garamond",
                                                 "Times New Roman"};
@@ -321,6 +328,17 @@ int StartupChild(const QString& kind, Clock::time_point processStart, int argc, 
                 label->setFont(toolkit::DesignFont(QString::fromLatin1(f.family), f.pixels, f.bold,
                                                    f.underline));
             }
+        }
+        if (edits) {
+            for (int m = 0; m < 3; ++m) {
+                auto* memo = new QPlainTextEdit(bare.get());
+                memo->setVisible(false);
+                memo->setFont(toolkit::DesignFont(QStringLiteral("Verdana"), 19, true));
+            }
+            helpBox = std::make_unique<QDialog>(bare.get());
+            auto* text = new QTextEdit(helpBox.get());
+            text->setReadOnly(true);
+            text->setFont(toolkit::DesignFont(QStringLiteral("Verdana"), 19));
         }
         bare->show();
     }
@@ -479,14 +497,17 @@ void BenchStartup(int runs) {
     const QString bare = QStringLiteral("bare:%1").arg(widgets);
     const QString fonts = QStringLiteral("fonts:%1").arg(widgets);
     const QString pageFonts = QStringLiteral("page:%1").arg(widgets);
+    const QString pageEdits = QStringLiteral("edits:%1").arg(widgets);
     const QString window = QStringLiteral("window");
-    // The program and its three floors take turns, three times as many rounds as the large
+    // The program and its four floors take turns, three times as many rounds as the large
     // files get: the ratios between them are the goals.
-    const auto usualRounds = RunRounds(3 * runs, {bare, fonts, pageFonts, window}, usual.path());
+    const auto usualRounds =
+        RunRounds(3 * runs, {bare, fonts, pageFonts, pageEdits, window}, usual.path());
     const auto [bareMs, bareKb] = usualRounds[0];
     const auto [fontsMs, fontsKb] = usualRounds[1];
     const auto [pageMs, pageKb] = usualRounds[2];
-    const auto [winMs, winKb] = usualRounds[3];
+    const auto [editsMs, editsKb] = usualRounds[3];
+    const auto [winMs, winKb] = usualRounds[4];
     const auto [bigMs, bigKb] = RunRounds(runs, {window}, million.path())[0];
     const auto [noiseMs, noiseKb] = RunRounds(runs, {window}, noise.path())[0];
     const auto [hostileMs, hostileKb] = RunRounds(runs, {window}, hostile.path())[0];
@@ -495,6 +516,7 @@ void BenchStartup(int runs) {
     Report(label, bareMs, "ms");
     Report("floor: the same with the five design fonts", fontsMs, "ms");
     Report("floor: the same with the main page's fonts", pageMs, "ms");
+    Report("floor: the same with the four text boxes", editsMs, "ms");
     Report("Pairwick, one-line history, short help", winMs, "ms");
     Report("Pairwick, 1,000,000-line history", bigMs, "ms");
     Report("Pairwick, 20 MB help.txt of random bytes", noiseMs, "ms");
@@ -502,6 +524,7 @@ void BenchStartup(int runs) {
     Report("peak memory, bare window", bareKb, "KiB");
     Report("peak memory, bare window with the fonts", fontsKb, "KiB");
     Report("peak memory, bare window, main page's fonts", pageKb, "KiB");
+    Report("peak memory, bare window, the four text boxes", editsKb, "KiB");
     Report("peak memory, Pairwick", winKb, "KiB");
     Report("peak memory, Pairwick, 1,000,000 lines", bigKb, "KiB");
     Report("peak memory, Pairwick, 20 MB random help", noiseKb, "KiB");
@@ -509,7 +532,11 @@ void BenchStartup(int runs) {
     Ratio("start-up: Pairwick / bare", winMs.median / bareMs.median, "<= 1.3");
     Ratio("start-up: Pairwick / bare with the fonts", winMs.median / fontsMs.median, "<= 1.1");
     Ratio("start-up: Pairwick / bare, main page's fonts", winMs.median / pageMs.median, "<= 1.05");
+    Ratio("start-up: Pairwick / floor with the text boxes", winMs.median / editsMs.median,
+          "(for reference)");
     Ratio("memory: Pairwick / bare", winKb.median / bareKb.median, "<= 1.15");
+    Ratio("memory: Pairwick / floor with the text boxes", winKb.median / editsKb.median,
+          "(for reference)");
     Ratio("start-up with 1,000,000 lines, ms", bigMs.median, "< 1000");
 }
 
