@@ -48,7 +48,7 @@
 #include "app/DesignFonts.h"
 #include "app/LottryU2.h"
 #include "app/genhelp.h"
-#include "bench/BenchArgs.h"
+#include "bench/BenchSupport.h"
 #include "tests/support/RecordingEditorLauncher.h"
 #include "tests/support/SoundDoubles.h"
 #include "toolkit/controls/Fonts.h"
@@ -63,15 +63,8 @@ double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-struct Stats {
-    double median = 0, min = 0, max = 0;
-};
-
-Stats Summarise(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.front(), v.back()};
-}
+using bench::Stats;
+using bench::Summarise;
 
 Stats Repeat(int runs, const std::function<double()>& once) {
     std::vector<double> samples;
@@ -99,25 +92,13 @@ long PeakRssKb() {
     return 0;
 }
 
-// A window with the program's controls in a folder of its own.
-struct Program {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-    testsupport::SilentSoundPlayer sound;
-    testsupport::RecordingEditorLauncher editor;
-    std::unique_ptr<TfrmLottery> form;
-
-    explicit Program(const QByteArray& history = {}) {
-        QDir::setCurrent(dir.path());
+// A window with the program's controls in a folder of its own, shown and painted.
+struct Program : bench::Program {
+    explicit Program(const QByteArray& history = {})
+        : bench::Program(std::make_unique<testsupport::SilentSoundPlayer>()) {
         toolkit::TextFile::WriteBytes(QStringLiteral("lottnum.txt"), history);
-        toolkit::Application::ResetTerminated();
-        form = std::make_unique<TfrmLottery>(sound, editor);
-        form->show();
+        Open(false);
         QApplication::processEvents();
-    }
-    ~Program() {
-        form.reset();
-        QDir::setCurrent(previous);
     }
     // One draw of the checked size at `speed`, in milliseconds of wall time, up to the
     // moment the window shows its outcome (the paint of the match list and the status that
@@ -232,20 +213,10 @@ void BenchPacing(int runs, bool quick) {
 
 // The longest gap between two ticks of a 10 ms timer while `work` runs.
 double LongestGap(const std::function<void()>& work) {
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(10);
-    auto last = Clock::now();
-    double longest = 0;
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        const auto now = Clock::now();
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
-    });
-    ticker.start();
-    last = Clock::now();
+    bench::TickGap gap(10);
+    gap.Start();
     work();
-    return longest;
+    return gap.LongestMs();
 }
 
 void BenchGaps(int runs) {
@@ -265,11 +236,17 @@ void BenchGaps(int runs) {
     Ratio("bare loop: longest gap - pause, ms", bare.median - 240.0, "(any Qt window's)");
 }
 
+// The application of this benchmark and of its start-up children: the toolkit and the
+// design's fonts, without the program's title and icon.
+void SetUpToolkitAndFonts(QApplication& app) {
+    toolkit::Application::Initialize(app);
+    app::InstallDesignFonts();
+}
+
 // Child mode: start-up to the first idle moment of one kind of window, then exit.
 int StartupChild(const QString& kind, Clock::time_point processStart, int argc, char** argv) {
     QApplication app(argc, argv);
-    toolkit::Application::Initialize(app);
-    app::InstallDesignFonts();
+    SetUpToolkitAndFonts(app);
     testsupport::SilentSoundPlayer sound;
     toolkit::DesktopEditorLauncher editor;
     std::unique_ptr<TfrmLottery> form;
@@ -468,17 +445,19 @@ QByteArray RandomBytes(int size) {
     return bytes;
 }
 
+// A folder for start-up children, holding `history` and `help`.
+struct Folder {
+    QTemporaryDir dir;
+    Folder(const QByteArray& history, const QByteArray& help) {
+        toolkit::TextFile::WriteBytes(dir.filePath(QStringLiteral("lottnum.txt")), history);
+        toolkit::TextFile::WriteBytes(dir.filePath(QStringLiteral("help.txt")), help);
+    }
+    QString path() const { return dir.path(); }
+};
+
 void BenchStartup(int runs) {
     std::printf("startup: process start to the first idle moment, and peak memory\n");
     const QByteArray oneLine("01 02 03 04 05 06\r\n");
-    struct Folder {
-        QTemporaryDir dir;
-        Folder(const QByteArray& history, const QByteArray& help) {
-            toolkit::TextFile::WriteBytes(dir.filePath(QStringLiteral("lottnum.txt")), history);
-            toolkit::TextFile::WriteBytes(dir.filePath(QStringLiteral("help.txt")), help);
-        }
-        QString path() const { return dir.path(); }
-    };
     const Folder usual(oneLine, HelpRtf());
     // As many widgets as both of the program's windows have (the windows included).
     int widgets = 0;
@@ -545,12 +524,9 @@ void BenchStartup(int runs) {
 // to the first idle moment after that show's complete paint.
 void BenchFirstShow(int runs) {
     std::printf("firstshow: the first Weekly and the first Help after start-up\n");
-    QTemporaryDir dir;
-    toolkit::TextFile::WriteBytes(dir.filePath(QStringLiteral("lottnum.txt")),
-                                  "01 02 03 04 05 06\r\n");
-    toolkit::TextFile::WriteBytes(dir.filePath(QStringLiteral("help.txt")), HelpRtf());
+    const Folder folder("01 02 03 04 05 06\r\n", HelpRtf());
     const auto rounds = RunRounds(
-        3 * runs, {QStringLiteral("first:page"), QStringLiteral("first:help")}, dir.path());
+        3 * runs, {QStringLiteral("first:page"), QStringLiteral("first:help")}, folder.path());
     Report("first show of the fixtures page", rounds[0].first, "ms");
     Report("first show of the help window", rounds[1].first, "ms");
     Ratio("fixtures page, ms", rounds[0].first.median, "<= 50");
@@ -587,23 +563,17 @@ int main(int argc, char** argv) {
         const Clock::time_point parentStart{Clock::duration{QByteArray(argv[3]).toLongLong()}};
         return StartupChild(QString::fromLocal8Bit(argv[2]), parentStart, argc, argv);
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
-    QApplication app(argc, argv);
-    toolkit::Application::Initialize(app);
-    app::InstallDesignFonts();
-
-    const BenchArgs args(argc, argv);
-    const bool quick = args.quick;
-    auto run = [&](const char* part) { return args.Runs(part); };
-    const int runs = quick ? 3 : 5;
-    if (run("turbo")) BenchTurbo(quick ? 5 : 11);
-    if (run("pacing")) BenchPacing(3, quick);
-    if (run("gaps")) BenchGaps(3);
-    if (run("startup")) BenchStartup(runs);
-    if (run("save")) BenchSave(runs);
-    if (run("firstshow")) BenchFirstShow(runs);
-    return 0;
+    return bench::Run(
+        argc, argv,
+        [](const BenchArgs& args) {
+            const bool quick = args.quick;
+            const int runs = quick ? 3 : 5;
+            if (args.Runs("turbo")) BenchTurbo(quick ? 5 : 11);
+            if (args.Runs("pacing")) BenchPacing(3, quick);
+            if (args.Runs("gaps")) BenchGaps(3);
+            if (args.Runs("startup")) BenchStartup(runs);
+            if (args.Runs("save")) BenchSave(runs);
+            if (args.Runs("firstshow")) BenchFirstShow(runs);
+        },
+        SetUpToolkitAndFonts);
 }

@@ -15,7 +15,6 @@
 // Usage: pairwick_cues_bench [--quick] [draw] [load] (no names: both).
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -33,29 +32,14 @@
 
 #include "app/LottryU2.h"
 #include "app/ProgramNames.h"
-#include "app/StartUp.h"
-#include "bench/BenchArgs.h"
-#include "tests/support/RecordingEditorLauncher.h"
+#include "bench/BenchSupport.h"
 #include "tests/support/WaveBytes.h"
-#include "toolkit/files/TextFile.h"
 #include "toolkit/sound/SystemSoundPlayer.h"
 #include "toolkit/sound/WavePlayer.h"
-#include "toolkit/window/Application.h"
 
 namespace {
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(name));
-    file.write(bytes);
-}
+using bench::WriteFile;
 
 // A wave file of format `tag` with `samples`, and the sizes its RIFF and data chunks declare
 // (-1: the true ones).
@@ -80,8 +64,7 @@ struct Hostile {
 };
 
 void Sparse(const QString& cue, qint64 size) {
-    WriteFile(cue, Wave(1, 1, 22050, 16, Tone(0.1, 22050, 16, 1)));
-    if (::truncate(QFile::encodeName(cue).constData(), size) != 0) qFatal("cannot truncate");
+    WriteFile(cue, Wave(1, 1, 22050, 16, Tone(0.1, 22050, 16, 1)), size);
 }
 
 std::vector<Hostile> HostileCues() {
@@ -116,30 +99,16 @@ std::vector<Hostile> HostileCues() {
     };
 }
 
-// The window in a fresh folder with ordinary cues, on the real wave player.
-struct Program {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-    toolkit::SystemSoundPlayer sound{app::kDisplayName};
-    testsupport::RecordingEditorLauncher editor;
-    std::unique_ptr<TfrmLottery> form;
-
-    Program() {
-        QDir::setCurrent(dir.path());
-        toolkit::TextFile::UseFolder(dir.path());
+// The window in a fresh folder with ordinary cues, on the real wave player, ready for a
+// 4-number draw at "Turbo".
+struct Program : bench::Program {
+    Program() : bench::Program(std::make_unique<toolkit::SystemSoundPlayer>(app::kDisplayName)) {
         WriteFile(QStringLiteral("lottnum.txt"), "01 02 03 04 05 06\r\n");
         const QByteArray cue = toolkit::AlertWave();
         for (const char* name : {"intro.wav", "zump.wav", "camera.wav"}) WriteFile(name, cue);
-        toolkit::Application::ResetTerminated();
-        form = std::make_unique<TfrmLottery>(sound, editor);
-        form->show();
+        Open(false);
         form->Speeder->SetText(QStringLiteral("Turbo"));
         form->R4->click();
-    }
-    ~Program() {
-        form.reset();
-        toolkit::TextFile::UseFolder(QString());
-        QDir::setCurrent(previous);
     }
 };
 
@@ -152,26 +121,16 @@ double DrawGap(Program& program) {
         QTest::mouseClick(program.form->clears, Qt::LeftButton);
     }
     QApplication::processEvents();
-    double worst = 0;
-    QElapsedTimer since;
-    since.start();
-    QTimer ticker;
-    ticker.setInterval(1);
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        worst = std::max(worst, since.nsecsElapsed() / 1e6);
-        since.start();
-    });
+    bench::TickGap gap(1);
     QEventLoop loop;
     QTimer::singleShot(20, &loop, [&] {
         QTest::mouseClick(program.form->button1, Qt::LeftButton);
         QTimer::singleShot(30, &loop, &QEventLoop::quit);
     });
-    since.start();
-    ticker.start();
+    gap.Start();
     loop.exec();
-    ticker.stop();
-    return worst;
+    gap.Stop();
+    return gap.LongestMs();
 }
 
 void BenchDraw(int runs) {
@@ -187,15 +146,14 @@ void BenchDraw(int runs) {
         c.make();
         std::vector<double> gaps;
         for (int i = 0; i < runs; ++i) gaps.push_back(DrawGap(program));
-        const double m = Median(gaps);
-        const double highest = *std::max_element(gaps.begin(), gaps.end());
+        const bench::Stats gap = bench::Summarise(gaps);
         if (floor == 0) {
-            floor = m;
+            floor = gap.median;
             std::printf("  (the first draw of a run, which loads the audio library: %.1f ms)\n",
                         first);
         }
-        std::printf("  %-52s median %6.1f ms, max %6.1f ms: %s, ratio to floor %.2f\n", c.name, m,
-                    highest, highest <= 100 ? "met" : "NOT MET", m / floor);
+        std::printf("  %-52s median %6.1f ms, max %6.1f ms: %s, ratio to floor %.2f\n", c.name,
+                    gap.median, gap.max, bench::Verdict(gap.max <= 100), gap.median / floor);
     }
 }
 
@@ -217,7 +175,7 @@ void BenchLoad(int runs) {
         {"3 s 8000 Hz 8-bit mono", Wave(1, 1, 8000, 8, Tone(3, 8000, 8, 1))},
     };
     Program program;
-    program.sound.PlayOnce(QStringLiteral("camera.wav"));  // loads the library, opens the device
+    program.sound->PlayOnce(QStringLiteral("camera.wav"));  // loads the library, opens the device
     double worst = 0;
     for (const Case& c : cases) {
         WriteFile(QStringLiteral("zump.wav"), c.wave);
@@ -225,34 +183,27 @@ void BenchLoad(int runs) {
         for (int i = 0; i < runs; ++i) {
             QElapsedTimer clock;
             clock.start();
-            program.sound.PlayOnce(QStringLiteral("zump.wav"));
+            program.sound->PlayOnce(QStringLiteral("zump.wav"));
             times.push_back(clock.nsecsElapsed() / 1e6);
         }
-        program.sound.Stop();
-        const double m = Median(times);
-        const double highest = *std::max_element(times.begin(), times.end());
-        worst = std::max(worst, highest);
-        std::printf("  %-52s median %6.1f ms, max %6.1f ms\n", c.name, m, highest);
+        program.sound->Stop();
+        const bench::Stats request = bench::Summarise(times);
+        worst = std::max(worst, request.max);
+        std::printf("  %-52s median %6.1f ms, max %6.1f ms\n", c.name, request.median, request.max);
     }
-    std::printf("  slowest request %.1f ms: %s\n", worst, worst <= 50 ? "met" : "NOT MET");
+    std::printf("  slowest request %.1f ms: %s\n", worst, bench::Verdict(worst <= 50));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     QTemporaryDir device;
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(device.filePath("device.raw")));
     }
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QApplication app(argc, argv);
-    app::SetUpApplication(app);
-    const BenchArgs args(argc, argv);
-    if (args.Runs("draw")) BenchDraw(args.quick ? 3 : 9);
-    if (args.Runs("load")) BenchLoad(args.quick ? 3 : 9);
-    return 0;
+    return bench::Run(argc, argv, [](const BenchArgs& args) {
+        if (args.Runs("draw")) BenchDraw(args.quick ? 3 : 9);
+        if (args.Runs("load")) BenchLoad(args.quick ? 3 : 9);
+    });
 }

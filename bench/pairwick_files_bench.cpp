@@ -13,76 +13,35 @@
 // Usage: pairwick_files_bench [--quick] [save] [gaps] (no names: both).
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/LottryU2.h"
-#include "app/StartUp.h"
 #include "app/genhelp.h"
-#include "bench/BenchArgs.h"
+#include "bench/BenchSupport.h"
 #include "tests/support/HostileBytes.h"
-#include "tests/support/RecordingEditorLauncher.h"
 #include "tests/support/SoundDoubles.h"
 #include "toolkit/files/TextFile.h"
-#include "toolkit/window/Application.h"
 
 namespace {
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(name));
-    file.write(bytes);
-}
-
-// The program's two windows in a fresh folder holding `help` and `history`.
-struct Program {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-    testsupport::RecordingSoundPlayer sound;
-    testsupport::RecordingEditorLauncher editor;
-    std::unique_ptr<TfrmLottery> form;
-    std::unique_ptr<TForm1> help;
-
-    Program(const QByteArray& helpText, const QByteArray& history) {
-        QDir::setCurrent(dir.path());
-        toolkit::TextFile::UseFolder(dir.path());
-        WriteFile(QStringLiteral("help.txt"), helpText);
-        WriteFile(QStringLiteral("lottnum.txt"), history);
-        toolkit::Application::ResetTerminated();
+// The program's two windows in a fresh folder holding `help` and `history`, at "Turbo" once
+// made.
+struct Program : bench::Program {
+    Program(const QByteArray& helpText, const QByteArray& history)
+        : bench::Program(std::make_unique<testsupport::RecordingSoundPlayer>()) {
+        bench::WriteFile(QStringLiteral("help.txt"), helpText);
+        bench::WriteFile(QStringLiteral("lottnum.txt"), history);
     }
     void Create() {
-        form = std::make_unique<TfrmLottery>(sound, editor);
-        help = std::make_unique<TForm1>(form.get());
-        form->SetHelpWindow(help.get());
-        form->show();
+        Open(true);
         form->Speeder->SetText(QStringLiteral("Turbo"));
-    }
-    void Shutdown() {
-        if (form) form->SetHelpWindow(nullptr);
-        help.reset();
-        form.reset();
-    }
-    ~Program() {
-        Shutdown();
-        toolkit::TextFile::UseFolder(QString());
-        QDir::setCurrent(previous);
     }
 };
 
@@ -111,11 +70,11 @@ void BenchSave(int runs) {
                 toolkit::TextFile::ReadLines(QStringLiteral("lottnum.txt")));
             floor.push_back(clock.nsecsElapsed() / 1e6);
         }
-        const double s = Median(save), f = Median(floor);
+        const double s = bench::Summarise(save).median, f = bench::Summarise(floor).median;
         std::printf(
             "  %7d lines: Save %8.1f ms (goal < %.0f ms: %s), file work alone %8.1f ms, "
             "ratio %.2f\n",
-            c.lines, s, c.goalMs, s < c.goalMs ? "met" : "NOT MET", f, s / f);
+            c.lines, s, c.goalMs, bench::Verdict(s < c.goalMs), f, s / f);
     }
 }
 
@@ -129,20 +88,8 @@ Gaps Session(const QByteArray& helpText, const QByteArray& history) {
     Program program(helpText, history);
     Gaps gaps;
     QString step = QStringLiteral("start-up");
-    QElapsedTimer since;
-    since.start();
-    QTimer ticker;
-    ticker.setInterval(10);
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        const double gap = since.nsecsElapsed() / 1e6;
-        since.start();
-        if (gap > gaps.worstMs) {
-            gaps.worstMs = gap;
-            gaps.worstStep = step;
-        }
-    });
-    ticker.start();
+    bench::TickGap gap(10, [&] { gaps.worstStep = step; });
+    gap.Start();
 
     // Each step is its own event, as a user's click or key is.
     std::vector<std::pair<QString, std::function<void()>>> steps = {
@@ -186,6 +133,7 @@ Gaps Session(const QByteArray& helpText, const QByteArray& history) {
     };
     QTimer::singleShot(50, &loop, runNext);
     loop.exec();
+    gaps.worstMs = gap.LongestMs();
     return gaps;
 }
 
@@ -223,10 +171,10 @@ void BenchGaps(int runs) {
                 step = g.worstStep;
             }
         }
-        const double m = Median(worst);
+        const double m = bench::Summarise(worst).median;
         if (floor == 0) floor = m;
         std::printf("  %-40s median %7.1f ms, max %7.1f ms (at %s): %s, ratio to floor %.1f\n",
-                    c.name, m, highest, qPrintable(step), highest <= 1000 ? "met" : "NOT MET",
+                    c.name, m, highest, qPrintable(step), bench::Verdict(highest <= 1000),
                     m / floor);
     }
 }
@@ -234,16 +182,8 @@ void BenchGaps(int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QApplication app(argc, argv);
-    app::SetUpApplication(app);
-    const BenchArgs args(argc, argv);
-    const bool quick = args.quick;
-    auto run = [&](const char* part) { return args.Runs(part); };
-    if (run("save")) BenchSave(quick ? 3 : 7);
-    if (run("gaps")) BenchGaps(quick ? 1 : 3);
-    return 0;
+    return bench::Run(argc, argv, [](const BenchArgs& args) {
+        if (args.Runs("save")) BenchSave(args.quick ? 3 : 7);
+        if (args.Runs("gaps")) BenchGaps(args.quick ? 1 : 3);
+    });
 }

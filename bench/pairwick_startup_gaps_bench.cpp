@@ -8,51 +8,22 @@
 //
 // Usage: pairwick_startup_gaps_bench [--quick] (the median of five runs; --quick: one).
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "app/LottryU2.h"
-#include "app/StartUp.h"
-#include "app/genhelp.h"
-#include "bench/BenchArgs.h"
+#include "bench/BenchSupport.h"
 #include "tests/support/HostileBytes.h"
-#include "tests/support/RecordingEditorLauncher.h"
 #include "tests/support/SoundDoubles.h"
-#include "toolkit/files/TextFile.h"
-#include "toolkit/window/Application.h"
 
 namespace {
 
 constexpr double kGoalMs = 100;
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// `head`, then, when `size` is larger, a hole up to `size` bytes that costs no disk.
-void WriteFile(const char* name, const QByteArray& head, qint64 size = 0) {
-    const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || ::write(fd, head.constData(), size_t(head.size())) != head.size() ||
-        (size > head.size() && ::ftruncate(fd, off_t(size)) != 0)) {
-        qFatal("cannot write %s", name);
-    }
-    ::close(fd);
-}
 
 struct Case {
     const char* name;
@@ -68,23 +39,12 @@ struct Result {
 };
 
 Result StartUp(const Case& c) {
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    toolkit::TextFile::UseFolder(dir.path());
-    WriteFile("help.txt", c.help, c.helpSize);
-    WriteFile("lottnum.txt", c.history, c.historySize);
-    toolkit::Application::ResetTerminated();
+    bench::Program program(std::make_unique<testsupport::RecordingSoundPlayer>());
+    bench::WriteFile(QStringLiteral("help.txt"), c.help, c.helpSize);
+    bench::WriteFile(QStringLiteral("lottnum.txt"), c.history, c.historySize);
 
     Result result;
-    QElapsedTimer since;
-    QTimer ticker;
-    ticker.setInterval(10);
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        result.gapMs = std::max(result.gapMs, since.nsecsElapsed() / 1e6);
-        since.start();
-    });
+    bench::TickGap gap(10);
     // Error boxes are answered at once, as a user who has read them would.
     QTimer answerer;
     answerer.setInterval(5);
@@ -94,50 +54,28 @@ Result StartUp(const Case& c) {
         }
     });
 
-    testsupport::RecordingSoundPlayer sound;
-    testsupport::RecordingEditorLauncher editor;
-    std::unique_ptr<TfrmLottery> form;
-    std::unique_ptr<TForm1> help;
     QEventLoop loop;
     QTimer::singleShot(50, &loop, [&] {
         QElapsedTimer clock;
         clock.start();
-        form = std::make_unique<TfrmLottery>(sound, editor);
-        help = std::make_unique<TForm1>(form.get());
-        form->SetHelpWindow(help.get());
-        form->show();
+        program.Open(true);
         QApplication::processEvents();  // the first paint
         result.startUpMs = clock.nsecsElapsed() / 1e6;
         QTimer::singleShot(300, &loop, &QEventLoop::quit);
     });
-    since.start();
-    ticker.start();
+    gap.Start();
     answerer.start();
     loop.exec();
-    ticker.stop();
+    gap.Stop();
+    result.gapMs = gap.LongestMs();
 
     // Shutdown's error box (a history that could not be read is not replaced) is answered too.
-    if (form) form->SetHelpWindow(nullptr);
-    help.reset();
-    form.reset();
+    program.Shutdown();
     answerer.stop();
-    toolkit::TextFile::UseFolder(QString());
-    QDir::setCurrent(previous);
     return result;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QApplication app(argc, argv);
-    app::SetUpApplication(app);
-    const BenchArgs args(argc, argv);
-    const int runs = args.quick ? 1 : 5;
-
+void BenchStartUp(int runs) {
     const qint64 hundredGb = qint64(100) << 30;
     const QByteArray help = "Pairwick help\r\n";
     const QByteArray history = "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n";
@@ -166,9 +104,15 @@ int main(int argc, char** argv) {
             gaps.push_back(r.gapMs);
             startUps.push_back(r.startUpMs);
         }
-        const double worst = *std::max_element(gaps.begin(), gaps.end());
+        const bench::Stats gap = bench::Summarise(gaps);
         std::printf("  %-36s gap median %6.1f ms, max %6.1f ms: %s; start-up %6.1f ms\n", c.name,
-                    Median(gaps), worst, worst <= kGoalMs ? "met" : "NOT MET", Median(startUps));
+                    gap.median, gap.max, bench::Verdict(gap.max <= kGoalMs),
+                    bench::Summarise(startUps).median);
     }
-    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::Run(argc, argv, [](const BenchArgs& args) { BenchStartUp(args.quick ? 1 : 5); });
 }

@@ -44,28 +44,10 @@ qint64 DeadPid() {
     return child;
 }
 
-// A child that holds a lock on FOLDER until it is killed; its id, once it holds, or -1.
-pid_t HoldInChild(const QString& folder) {
-    int ready[2];
-    if (::pipe(ready) != 0) return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        auto* lock = new FolderLock(folder, kNames);
-        const char held = lock->Take() == FolderLock::Result::Held ? 'y' : 'n';
-        (void)!::write(ready[1], &held, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char held = 0;
-    const bool ok = child > 0 && ::read(ready[0], &held, 1) == 1 && held == 'y';
-    ::close(ready[0]);
-    ::close(ready[1]);
-    if (!ok && child > 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        return -1;
-    }
-    return child;
+// What a lock on FOLDER gets when it is taken; it is let go at once.
+FolderLock::Result TakeOnce(const QString& folder) {
+    FolderLock lock(folder, kNames);
+    return lock.Take();
 }
 
 }  // namespace
@@ -96,10 +78,7 @@ private Q_SLOTS:
         std::optional<FolderLock> first(std::in_place, work_->path(), kNames);
         QCOMPARE(first->Take(), FolderLock::Result::Held);
         QVERIFY(QFile::exists(lockFile));
-        {
-            FolderLock second(work_->path(), kNames);
-            QCOMPARE(second.Take(), FolderLock::Result::Busy);
-        }
+        QCOMPARE(TakeOnce(work_->path()), FolderLock::Result::Busy);
         // The refused one took nothing away.
         QVERIFY(QFile::exists(lockFile));
         QTemporaryDir elsewhere;
@@ -107,8 +86,7 @@ private Q_SLOTS:
         QCOMPARE(other.Take(), FolderLock::Result::Held);
         first.reset();
         QVERIFY(!QFile::exists(lockFile));
-        FolderLock third(work_->path(), kNames);
-        QCOMPARE(third.Take(), FolderLock::Result::Held);
+        QCOMPARE(TakeOnce(work_->path()), FolderLock::Result::Held);
     }
 
     // The lock file and the holder it names are the program's own: a holder named in the file
@@ -147,8 +125,7 @@ private Q_SLOTS:
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         QVERIFY(QFile::exists(work_->filePath(kNames.file)));
-        FolderLock next(work_->path(), kNames);
-        QCOMPARE(next.Take(), FolderLock::Result::Held);
+        QCOMPARE(TakeOnce(work_->path()), FolderLock::Result::Held);
     }
 
     void lockOfAFolderMadeAgainIsLeftToItsNewHolder() {
@@ -159,34 +136,17 @@ private Q_SLOTS:
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(QDir().mkdir(folder));
         // Another program starts in the folder made again and holds it.
-        int ready[2];
-        QCOMPARE(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            auto* lock = new FolderLock(folder, kNames);
-            const char held = lock->Take() == FolderLock::Result::Held ? 'y' : 'n';
-            (void)!::write(ready[1], &held, 1);
-            ::pause();
-            ::_exit(0);
-        }
-        char held = 0;
-        QCOMPARE(::read(ready[0], &held, 1), ssize_t(1));
-        QCOMPARE(held, 'y');
+        HoldInChild(folder);
+        if (QTest::currentTestFailed()) return;
         first.reset();
-        const bool kept = QFile::exists(folder + QLatin1Char('/') + kNames.file);
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ::close(ready[0]);
-        ::close(ready[1]);
-        QVERIFY2(kept, "the first program took away the new holder's lock");
+        QVERIFY2(QFile::exists(folder + QLatin1Char('/') + kNames.file),
+                 "the first program took away the new holder's lock");
     }
 
     void folderWithoutRoomForALockRunsUnlocked() {
         // No lock can be made where the folder is gone: the program runs as it always did,
         // and its file commands report their errors.
-        FolderLock lock(work_->filePath(QStringLiteral("gone")), kNames);
-        QCOMPARE(lock.Take(), FolderLock::Result::Unlocked);
+        QCOMPARE(TakeOnce(work_->filePath(QStringLiteral("gone"))), FolderLock::Result::Unlocked);
     }
 
     // What stands in the lock's place when a program starts, and whether it keeps the
@@ -247,8 +207,8 @@ private Q_SLOTS:
         } else if (found == "pipe") {
             QCOMPARE(::mkfifo(path.constData(), 0644), 0);
         } else if (found == "holder") {
-            holder_ = HoldInChild(work_->path());
-            QVERIFY(holder_ > 0);
+            HoldInChild(work_->path());
+            if (QTest::currentTestFailed()) return;
         } else if (found == "older") {
             QVERIFY(StartNamed(QStringLiteral("pairwick"), work_->path()));
             WriteFile(lock, HolderLines(named_.processId()));
@@ -263,17 +223,13 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(first->Take(), FolderLock::Result::Held);
-        {
-            FolderLock second(work_->path(), kNames);
-            QCOMPARE(second.Take(), FolderLock::Result::Busy);
-        }
+        QCOMPARE(TakeOnce(work_->path()), FolderLock::Result::Busy);
         // Nothing that was the user's is gone or changed, and no link was followed.
         if (found == "folder") QCOMPARE(ReadFile(lock + QStringLiteral("/notes.txt")), "kept\r\n");
         if (found == "dangling") QVERIFY(!QFile::exists(target));
         if (found == "link") QCOMPARE(ReadFile(target), "01 02 03 04 05 06\r\n");
         first.reset();
-        FolderLock third(work_->path(), kNames);
-        QCOMPARE(third.Take(), FolderLock::Result::Held);
+        QCOMPARE(TakeOnce(work_->path()), FolderLock::Result::Held);
     }
 
     // A folder its user may read but not write: no lock file can be made, and the folder is
@@ -337,10 +293,7 @@ private Q_SLOTS:
         std::optional<FolderLock> first(std::in_place, disk, kNames);
         QCOMPARE(first->Take(), FolderLock::Result::Held);
         QCOMPARE(QFile::exists(disk + QLatin1Char('/') + kNames.file), fileMade);
-        {
-            FolderLock second(disk, kNames);
-            QCOMPARE(second.Take(), FolderLock::Result::Busy);
-        }
+        QCOMPARE(TakeOnce(disk), FolderLock::Result::Busy);
         // And from another process, as a second start is.
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
@@ -353,11 +306,32 @@ private Q_SLOTS:
         QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
                  "a second program took the folder beside the first");
         first.reset();
-        FolderLock third(disk, kNames);
-        QCOMPARE(third.Take(), FolderLock::Result::Held);
+        QCOMPARE(TakeOnce(disk), FolderLock::Result::Held);
     }
 
 private:
+    // Starts a child that takes the lock on FOLDER, as a running program has, and holds it
+    // until the case ends; the case fails unless the child holds it.
+    void HoldInChild(const QString& folder) {
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        holder_ = ::fork();
+        if (holder_ == 0) {
+            auto* lock = new FolderLock(folder, kNames);
+            const char held = lock->Take() == FolderLock::Result::Held ? 'y' : 'n';
+            (void)!::write(ready[1], &held, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);  // a child that ends without an answer ends the read
+        char held = 0;
+        const ssize_t got = holder_ > 0 ? ::read(ready[0], &held, 1) : 0;
+        ::close(ready[0]);
+        QVERIFY(holder_ > 0);
+        QCOMPARE(got, ssize_t(1));
+        QCOMPARE(held, 'y');
+    }
+
     // Starts a copy of sleep under NAME, working in FOLDER, as a stand-in for a process of
     // that name.
     bool StartNamed(const QString& name, const QString& folder) {

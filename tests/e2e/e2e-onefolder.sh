@@ -22,6 +22,22 @@ start_in() {
     (cd "$1" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM" >/dev/null 2>&1) &
     pid=$!
 }
+# refused_in FOLDER WHAT: a second start in FOLDER, where a program runs, shows the error box
+# and no main window beside those there were; the box answered, the second program ends. Its
+# id is in $second, its exit status in $status; WHAT begins each failure.
+refused_in() {
+    local windows
+    windows=$(xdotool search --onlyvisible --name '^Pairwick$' | wc -l)
+    start_in "$1"
+    second=$pid
+    box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "$2: the second start showed no error box"
+    [ "$(xdotool search --onlyvisible --name '^Pairwick$' | wc -l)" = "$windows" ] ||
+        e2e_fail "$2: the second start opened a main window"
+    e2e_key "$box" Return || e2e_fail "$2: the box did not take the keyboard focus"
+    wait_until 20 gone "$second" || e2e_fail "$2: the second program did not end after the box"
+    wait "$second"
+    status=$?
+}
 
 printf '01 02 03 04 05 06\r\n' >"$E2E_WORK/lottnum.txt"
 cp "$E2E_WORK/lottnum.txt" "$E2E_WORK/before"
@@ -33,15 +49,7 @@ win=$(e2e_wait_ready "Pairwick") || e2e_fail "the first program's window did not
 
 # 2. A second start in the same folder: the error box, no main window, no file touched.
 stamp=$(stat -c '%Y.%y' "$E2E_WORK/lottnum.txt")
-start_in "$E2E_WORK"
-second=$pid
-box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "the second start showed no error box"
-[ "$(xdotool search --onlyvisible --name '^Pairwick$' | wc -l)" = 1 ] ||
-    e2e_fail "the second start opened a main window"
-e2e_key "$box" Return 2>/dev/null
-wait_until 20 gone "$second" || e2e_fail "the second program did not end after the box"
-wait "$second"
-status=$?
+refused_in "$E2E_WORK" "in the same folder"
 [ "$status" = 1 ] || e2e_fail "the second program ended with status $status, not 1"
 cmp -s "$E2E_WORK/before" "$E2E_WORK/lottnum.txt" || e2e_fail "the second start changed the history"
 [ "$(stat -c '%Y.%y' "$E2E_WORK/lottnum.txt")" = "$stamp" ] || e2e_fail "the second start wrote the history"
@@ -147,12 +155,7 @@ for found in empty garbage "empty folder" "folder with a file" "dangling link"; 
     win=$(e2e_wait_window "Pairwick") || e2e_fail "a lock found $found stopped the start"
     [ -z "$(xdotool search --onlyvisible --name "^${BOX_TITLE}\$" 2>/dev/null)" ] ||
         e2e_fail "a lock found $found gave a box"
-    start_in "$E2E_WORK"
-    second=$pid
-    box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "beside a lock found $found, a second start came up"
-    e2e_key "$box" Return || e2e_fail "the box did not take the keyboard focus"
-    wait_until 20 gone "$second" || e2e_fail "the second program did not end after the box"
-    wait "$second"
+    refused_in "$E2E_WORK" "beside a lock found $found"
     e2e_key "$win" Escape || e2e_fail "the window did not take the keyboard focus"
     e2e_wait_exit
     case $found in
@@ -193,13 +196,7 @@ raise_case() {
     otherwin=$(xdotool search --onlyvisible --name '^Pairwick$' | grep -vx "$first" | head -n 1)
     wait_until 20 in_front "$mode" "$otherwin" "$first" ||
         e2e_fail "$mode: the window of the other folder did not come in front"
-    start_in "$E2E_WORK"
-    second=$pid
-    box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "$mode: the second start showed no box"
-    e2e_key "$box" Return || e2e_fail "the box did not take the keyboard focus"
-    wait_until 20 gone "$second" || e2e_fail "$mode: the second program did not end after the box"
-    wait "$second"
-    status=$?
+    refused_in "$E2E_WORK" "$mode"
     [ "$status" = 1 ] || e2e_fail "$mode: the second program ended with status $status, not 1"
     wait_until 20 in_front "$mode" "$first" "$otherwin" ||
         e2e_fail "$mode: the running window was not brought forward (keyboard in $(xdotool getwindowfocus 2>/dev/null))"
@@ -241,13 +238,7 @@ if mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
     start_in "$disk"
     first=$pid
     win=$(e2e_wait_window "Pairwick") || e2e_fail "on a full disk the window did not appear"
-    start_in "$disk"
-    second=$pid
-    box=$(e2e_wait_window "$BOX_TITLE" 30) || e2e_fail "on a full disk a second start came up beside the first"
-    [ "$(xdotool search --onlyvisible --name '^Pairwick$' | wc -l)" = 1 ] ||
-        e2e_fail "on a full disk the second start opened a main window"
-    e2e_key "$box" Return || e2e_fail "the box did not take the keyboard focus"
-    wait_until 20 gone "$second" || e2e_fail "the second program did not end after the box"
+    refused_in "$disk" "on a full disk"
     # Room again, so that shutdown writes the history.
     rm -f "$disk/fill"
     e2e_key "$win" Escape || e2e_fail "the window did not take the keyboard focus"
