@@ -24,7 +24,6 @@
 #include "toolkit/files/FileError.h"
 #include "toolkit/files/RtfReader.h"
 #include "toolkit/files/ShownText.h"
-#include "toolkit/files/TextFile.h"
 #include "toolkit/window/ErrorBox.h"
 
 namespace {
@@ -156,10 +155,10 @@ const QStringList& TForm1::BuiltInText() {
 
 void TForm1::FormCreate(QObject*) {
     // The working folder's help.txt, else the one an installation ships. Rich text keeps its
-    // formatting; anything else is single-byte text, line by line. Only a regular file is read:
-    // a named pipe would block start-up, a device never end. The file is read a piece at a
-    // time and only as far as it is shown, whatever size it reports, so that no file can
-    // freeze the window or exhaust its memory.
+    // formatting; anything else is plain text, line by line (UTF-8, UTF-16 or windows-1252). Only a
+    // regular file is read: a named pipe would block start-up, a device never end. The file is read
+    // a piece at a time and only as far as it is shown, whatever size it reports, so that no file
+    // can freeze the window or exhaust its memory.
     using namespace toolkit::ShownText;
     QTextDocument& document = *RichEdit1->document();
     std::optional<toolkit::Rtf::StreamReader> rich;
@@ -179,7 +178,7 @@ void TForm1::FormCreate(QObject*) {
         rich.reset();
         Bound(document);
     } else {
-        RichEdit1->setPlainText(FromLines(toolkit::TextFile::SplitLines(plain)));
+        RichEdit1->setPlainText(FromLines(PlainLines(plain, plain.size() < kReadPlainBytes)));
     }
 }
 

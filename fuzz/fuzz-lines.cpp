@@ -4,14 +4,18 @@
 //  - There is one line per line end (CR LF, LF or a lone CR), plus one for a last line
 //    without an end.
 //  - Writing the lines and reading them again gives the same lines (the write is canonical).
+// And the plain help's reading of the same bytes: the same lines, decoded as UTF-8 exactly
+// when Qt's own decoder takes the bytes for UTF-8, else byte by byte as windows-1252.
 
 #include <QByteArray>
+#include <QStringDecoder>
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "toolkit/files/ShownText.h"
 #include "toolkit/files/TextFile.h"
 
 namespace {
@@ -56,5 +60,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(written.size() == kept.size() + 2 * lines.size(), "the write is not lines with CR LF");
     Check(toolkit::TextFile::SplitLines(written) == lines,
           "writing and reading again changes lines");
+
+    // A byte order mark of UTF-16 makes the bytes UTF-16, where the line ends differ.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return 0;
+    const QStringList shown = toolkit::ShownText::PlainLines(bytes);
+    Check(shown.size() == lines.size(), "the help's lines are not the file's lines");
+    // Line ends are never part of a UTF-8 character: the file is UTF-8 when its bytes are,
+    // and then its characters are those of the bytes without their line ends.
+    QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString expected = whole(bytes);
+    if (!whole.hasError()) {
+        QStringDecoder text(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom);
+        expected = text(kept);
+        if (bytes.startsWith("\xEF\xBB\xBF")) expected.remove(0, 1);
+    } else {
+        expected.resize(kept.size());
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            expected[i] = toolkit::ShownText::FromWindows1252(static_cast<unsigned char>(kept[i]));
+        }
+    }
+    Check(shown.join(QString()) == expected, "the help's characters are not the file's");
     return 0;
 }

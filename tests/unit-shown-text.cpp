@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <string_view>
 
 #include "SuiteSupport.h"
 #include "toolkit/files/RtfReader.h"
@@ -53,6 +54,60 @@ private Q_SLOTS:
         QString unbroken = shown;
         unbroken.remove(QLatin1Char('\n'));
         QCOMPARE(unbroken, joined);
+    }
+
+    // A help file written on this system is UTF-8; one from Windows is windows-1252 or, saved
+    // as "Unicode" by Notepad, UTF-16 with a byte order mark. Each shows its own characters.
+    void plainBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("whole");
+        const auto u = [](const char* text) { return QString::fromUtf8(text); };
+        const auto b = [](std::string_view bytes) {
+            return QByteArray(bytes.data(), qsizetype(bytes.size()));
+        };
+        using namespace std::string_view_literals;
+        QTest::newRow("nothing") << QByteArray() << QStringList{} << true;
+        QTest::newRow("ASCII, every line end")
+            << b("one\r\ntwo\nthree\rfour") << QStringList{"one", "two", "three", "four"} << true;
+        QTest::newRow("a line end alone") << b("\r\n") << QStringList{""} << true;
+        QTest::newRow("UTF-8") << b("Entry \xc2\xa3"
+                                    "5 \xe2\x80\x93 caf\xc3\xa9\r\n"
+                                    "\xc5\x81\xc3\xb3"
+                                    "d\xc5\xba\n")
+                               << QStringList{u("Entry £5 – café"), u("Łódź")} << true;
+        QTest::newRow("UTF-8 with a byte order mark") << b("\xef\xbb\xbf"
+                                                           "caf\xc3\xa9\r\n")
+                                                      << QStringList{u("café")} << true;
+        QTest::newRow("UTF-8: a byte order mark that begins a later line is a character")
+            << b("a\r\n\xef\xbb\xbf"
+                 "b")
+            << QStringList{u("a"), QChar(0xFEFF) + QStringLiteral("b")} << true;
+        QTest::newRow("the start of a file, cut inside its last character")
+            << b("caf\xc3\xa9 \xe2\x82") << QStringList{u("café ")} << false;
+        QTest::newRow("windows-1252") << b("\x80 5 \x93quoted\x94 caf\xe9\r\n\x85\x99")
+                                      << QStringList{u("€ 5 “quoted” café"), u("…™")} << true;
+        QTest::newRow("windows-1252: an unassigned byte") << b("a\x81"
+                                                               "b")
+                                                          << QStringList{u("a\uFFFD"
+                                                                           "b")}
+                                                          << true;
+        QTest::newRow("a whole file whose last character is incomplete: windows-1252")
+            << b("caf\xc3\xa9 \xe2\x82") << QStringList{u("cafÃ© â‚")} << true;
+        QTest::newRow("UTF-8 with one stray single byte: all windows-1252")
+            << b("caf\xc3\xa9 caf\xe9") << QStringList{u("cafÃ© café")} << true;
+        QTest::newRow("UTF-16, little end first") << b("\xff\xfe"
+                                                       "c\0a\0f\0\xe9\0\r\0\n\0\x41\x01\n\0"sv)
+                                                  << QStringList{u("café"), u("Ł")} << true;
+        QTest::newRow("UTF-16, big end first") << b("\xfe\xff"
+                                                    "\0c\0\xe9\0\r\x01\x41"sv)
+                                               << QStringList{u("cé"), u("Ł")} << true;
+    }
+    void plainBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, whole);
+        QCOMPARE(ShownText::PlainLines(bytes, whole), lines);
     }
 
     void hugeTextShowsItsBeginningOnly() {

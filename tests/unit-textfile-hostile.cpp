@@ -439,7 +439,7 @@ private Q_SLOTS:
         // Raw: toPlainText() would turn the file's no-break spaces into blanks.
         QString shown = form.RichEdit1->document()->toRawText();
         shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        const QString whole = toolkit::ShownText::FromLines(TextFile::SplitLines(help));
+        const QString whole = toolkit::ShownText::FromLines(toolkit::ShownText::PlainLines(help));
         QCOMPARE(shown.size(), whole.size());
         QVERIFY(shown == whole);
     }

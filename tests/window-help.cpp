@@ -236,14 +236,28 @@ private Q_SLOTS:
         QVERIFY(!help.isVisible());
     }
 
-    void plainHelpFile() {
+    void plainHelpFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("last");
         // Single-byte text, any line ends, found whatever the case of its name.
-        WriteFile("HELP.TXT", "First line\r\n  indented  \nthird\rcaf\xe9\r\n");
+        QTest::newRow("windows-1252")
+            << QByteArray("First line\r\n  indented  \nthird\rcaf\xe9\r\n")
+            << QString::fromUtf8("café");
+        // As this system's editors write it.
+        QTest::newRow("UTF-8") << QByteArray(
+                                      "First line\n  indented  \nthird\n\xc2\xa3"
+                                      "5 caf\xc3\xa9\n")
+                               << QString::fromUtf8("£5 café");
+    }
+    void plainHelpFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, last);
+        WriteFile("HELP.TXT", bytes);
         ModalAnswerer boxes;
         Window w;
         QCOMPARE(boxes.seen, QStringList());
         QCOMPARE(Lines(w.help->RichEdit1),
-                 (QStringList{"First line", "  indented  ", "third", QString::fromUtf8("café")}));
+                 (QStringList{"First line", "  indented  ", "third", last}));
     }
 
     void rtfHelpFile() {

@@ -16,17 +16,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "toolkit/files/ShownText.h"
+
 namespace toolkit::Rtf {
 
 namespace {
-
-// windows-1252 where it differs from Latin-1 (0x80 … 0x9F); 0 marks an unassigned byte.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98
-};
 
 enum class Dest : std::uint8_t { Text, Skip, FontTable, ColorTable };
 
@@ -649,12 +643,7 @@ private:
             for (QChar c : decoded) EmitChar(c);
             return;
         }
-        if (byte < 0xA0) {
-            const char16_t mapped = kCp1252High[byte - 0x80];
-            EmitChar(QChar(mapped != 0 ? mapped : char16_t(QChar::ReplacementCharacter)));
-        } else {
-            EmitChar(QChar(char16_t(byte)));
-        }
+        EmitChar(ShownText::FromWindows1252(byte));
     }
 
     void Emit(QChar c) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/files/ShownText.h"
 
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -8,6 +9,96 @@
 namespace toolkit::ShownText {
 
 namespace {
+
+// windows-1252 where it differs from Latin-1 (0x80 … 0x9F); 0 marks an unassigned byte.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98
+};
+
+// How far `bytes` are UTF-8: the length of their longest valid start, and whether all that
+// follows it is the beginning of one more character. It stops at the first fault, so a
+// file in another encoding costs little to tell apart.
+struct Utf8Start {
+    qsizetype valid;
+    bool cutShort;
+};
+Utf8Start ScanUtf8(QByteArrayView bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        if (data[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        // The lead byte gives the length; its first continuation byte is held to the range
+        // that rules out overlong forms, surrogates and code points beyond U+10FFFF.
+        const unsigned char lead = data[i];
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return {i, false};
+        }
+        for (int k = 1; k < length; ++k) {
+            if (i + k >= size) return {i, true};
+            const unsigned char next = data[i + k];
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return {i, false};
+        }
+        i += length;
+    }
+    return {size, false};
+}
+
+bool IsCr(char c) {
+    return c == '\r';
+}
+bool IsCr(QChar c) {
+    return c == QLatin1Char('\r');
+}
+bool IsLf(char c) {
+    return c == '\n';
+}
+bool IsLf(QChar c) {
+    return c == QLatin1Char('\n');
+}
+
+// Calls `take` with each line of `text` (a QByteArrayView or a QStringView): CR LF, a lone
+// LF and a lone CR each end a line, and a last line without an end counts.
+template <typename View, typename Take>
+void EachLine(View text, Take take) {
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (!IsCr(text[i]) && !IsLf(text[i])) continue;
+        take(text.sliced(start, i - start));
+        if (IsCr(text[i]) && i + 1 < size && IsLf(text[i + 1])) ++i;
+        start = i + 1;
+    }
+    if (start < size) take(text.sliced(start));
+}
+
+QString FromWindows1252Bytes(QByteArrayView bytes) {
+    QString text = QString::fromLatin1(bytes);
+    for (QChar& c : text) {
+        if (c.unicode() - 0x80u < 0x20u)
+            c = FromWindows1252(static_cast<unsigned char>(c.unicode()));
+    }
+    return text;
+}
 
 // Where a paragraph of `text` that starts at `from` ends when it may not exceed the bound:
 // after the last blank in its second half, or at the bound itself.
@@ -22,6 +113,38 @@ qsizetype BreakAfter(QStringView text, qsizetype from) {
 }
 
 }  // namespace
+
+QChar FromWindows1252(unsigned char byte) {
+    if (byte < 0x80 || byte >= 0xA0) return QChar(char16_t(byte));
+    const char16_t mapped = kCp1252High[byte - 0x80];
+    return QChar(mapped != 0 ? mapped : char16_t(QChar::ReplacementCharacter));
+}
+
+QStringList PlainLines(QByteArrayView bytes, bool whole) {
+    QStringList lines;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF") ? QStringDecoder::Utf16LE
+                                                      : QStringDecoder::Utf16BE);
+        const QString text = utf16(bytes.sliced(2));
+        EachLine(QStringView(text), [&](QStringView line) { lines.append(line.toString()); });
+        return lines;
+    }
+    // Of a whole file, an incomplete last character means the file is not UTF-8; of the start
+    // of one, it is a character cut off by the read, and left out.
+    const Utf8Start utf8 = ScanUtf8(bytes);
+    if (utf8.valid == bytes.size() || (utf8.cutShort && !whole)) {
+        // Qt's UTF-8 drops a byte order mark at the start of what it decodes: only the file's
+        // own goes, one that begins a later line is a character of it.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                         QStringDecoder::Flag::ConvertInitialBom);
+        EachLine(bytes.first(utf8.valid),
+                 [&](QByteArrayView line) { lines.append(decoder(line)); });
+        if (bytes.startsWith("\xEF\xBB\xBF")) lines.first().remove(0, 1);
+    } else {
+        EachLine(bytes, [&](QByteArrayView line) { lines.append(FromWindows1252Bytes(line)); });
+    }
+    return lines;
+}
 
 QString FromLines(const QStringList& lines) {
     QString text;

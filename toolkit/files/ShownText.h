@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
+#include <QChar>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,18 @@ inline constexpr qsizetype kShownRichCharacters = kShownCharacters / 4;
 // kShownRichCharacters; the bound is for what shows nothing (pictures, skipped groups).
 inline constexpr qsizetype kReadPlainBytes = 2 * kShownCharacters + 2;
 inline constexpr qsizetype kReadRichBytes = qsizetype(4) << 20;
+
+// The lines of a plain-text file, from its bytes: all of them, or (`whole` false) its start
+// when it is read only in part, where a character cut off at the end is left out. The text
+// is UTF-8 when the bytes are, as this system's editors write it (a byte order mark is
+// dropped); UTF-16 when it starts with that encoding's byte order mark, as Windows' Notepad
+// saves "Unicode"; anything else is the single-byte text of Windows editors, windows-1252.
+// Lines end as in every text file of the program: CR LF, a lone LF or a lone CR; a last line
+// without an end counts.
+QStringList PlainLines(QByteArrayView bytes, bool whole = true);
+
+// windows-1252's character for a byte; the five bytes it leaves unassigned give U+FFFD.
+QChar FromWindows1252(unsigned char byte);
 
 // The lines as one text for a plain-text box, one paragraph per line, within the bounds.
 QString FromLines(const QStringList& lines);
