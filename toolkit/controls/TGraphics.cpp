@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/controls/DevicePixels.h"
+
 namespace toolkit {
 
 namespace {
@@ -169,6 +171,7 @@ void TShape::SetLook(Kind kind, const QColor& fill, const QColor& pen, int penWi
         kind_ == Kind::Rectangle && fill_.alpha() == 255 && pen_.alpha() == 255 && penWidth_ >= 1;
     setAttribute(Qt::WA_OpaquePaintEvent, covers_);
     picture_ = QImage();
+    pictureSize_ = QSize();
     update();
 }
 
@@ -180,13 +183,16 @@ void TShape::paintEvent(QPaintEvent* event) {
         Draw(painter);
         return;
     }
-    if (picture_.size() != size()) {
-        picture_ = QImage(size(), QImage::Format_RGB32);
-        QPainter painter(&picture_);
-        Draw(painter);
-    }
     QPainter painter(this);
-    painter.drawImage(exposed.topLeft(), picture_, exposed);
+    // Kept at the device pixels of the surface it is copied to.
+    const DevicePlace place = PlaceOf(painter);
+    if (pictureSize_ != size() || !pictureAt_.SameLook(place)) {
+        picture_ = DevicePicture(size(), place, QImage::Format_RGB32, fill_,
+                                 [this](QPainter& picturePainter) { Draw(picturePainter); });
+        pictureSize_ = size();
+        pictureAt_ = place;
+    }
+    CopyDevicePicture(painter, place, picture_, exposed);
 }
 
 void TShape::Draw(QPainter& painter) const {
@@ -211,7 +217,9 @@ void TImage::SetPicture(const QImage& image) {
     // Painting converts a 256-colour picture to true colour first, at every paint; the page
     // repaints the part of it behind a number at every spin step, so it is converted once.
     stretched_ = QImage();
+    stretchedSize_ = QSize();
     stretchedColumn_ = QImage();
+    stretchedColumnHeight_ = -1;
     drawn_ = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                            : QImage::Format_RGB32);
     column_ = !drawn_.hasAlphaChannel() && HasPlainRows(drawn_)
@@ -229,39 +237,48 @@ void TImage::paintEvent(QPaintEvent* event) {
     }
     // Stretched pixel by pixel, as the design's platform stretched its pictures: the bands
     // keep their edges. The page repaints the part behind a number at every spin step, so
-    // the stretched picture is kept at the item's size and only the exposed part is copied.
-    if (stretched_.size() != size() && !drawn_.isNull()) {
-        stretched_ = QImage(size(), drawn_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
-        stretched_.fill(Qt::transparent);
-        QPainter stretch(&stretched_);
-        stretch.drawImage(rect(), drawn_);
-    }
+    // the stretched picture is kept at the item's size (at the device pixels of the surface
+    // it is copied to) and only the exposed part is copied.
     QPainter painter(this);
-    const QRect exposed = event->rect();
-    painter.drawImage(exposed, stretched_, exposed);
+    const DevicePlace place = PlaceOf(painter);
+    if ((stretchedSize_ != size() || !stretchedAt_.SameLook(place)) && !drawn_.isNull()) {
+        stretched_ = DevicePicture(
+            size(), place,
+            drawn_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32,
+            Qt::transparent, [this](QPainter& stretch) { stretch.drawImage(rect(), drawn_); });
+        stretchedSize_ = size();
+        stretchedAt_ = place;
+    }
+    CopyDevicePicture(painter, place, stretched_, event->rect());
 }
 
 void TImage::PaintPlainRows(const QRect& exposed) {
     // Stretching is done along each axis on its own, so the rows of the stretched picture are
     // those of its first column stretched: each run of rows of one colour is one fill, which
     // puts the same pixels on the screen as copying the stretched picture would, without
-    // stretching and keeping a picture the size of the page.
-    if (stretchedColumn_.height() != height()) {
-        stretchedColumn_ = QImage(1, height(), QImage::Format_RGB32);
-        stretchedColumn_.fill(Qt::transparent);
-        QPainter stretch(&stretchedColumn_);
-        stretch.drawImage(QRect(0, 0, 1, height()), column_);
-    }
+    // stretching and keeping a picture the size of the page. On a scaled screen the column is
+    // stretched to the device's rows and the runs are filled in its pixels.
     QPainter painter(this);
-    const int last = std::min(exposed.bottom(), height() - 1);
-    for (int y = std::max(exposed.top(), 0); y <= last;) {
+    const DevicePlace place = PlaceOf(painter);
+    if (stretchedColumnHeight_ != height() || !stretchedColumnAt_.SameLook(place)) {
+        const DevicePlace down{place.ratio, place.origin, {0, place.phase.y()}};
+        stretchedColumn_ = DevicePicture(
+            {1, height()}, down, QImage::Format_RGB32, Qt::transparent,
+            [this](QPainter& stretch) { stretch.drawImage(QRect(0, 0, 1, height()), column_); });
+        stretchedColumnHeight_ = height();
+        stretchedColumnAt_ = place;
+    }
+    const QRect device = DeviceRect(place, exposed);
+    if (!place.Plain()) PaintInDevicePixels(painter, place);
+    const int last = std::min(device.bottom(), stretchedColumn_.height() - 1);
+    for (int y = std::max(device.top(), 0); y <= last;) {
         const QRgb colour = stretchedColumn_.pixel(0, y);
         int end = y + 1;
         while (end <= last && stretchedColumn_.pixel(0, end) == colour) ++end;
-        painter.fillRect(QRect(exposed.left(), y, exposed.width(), end - y), QColor(colour));
+        painter.fillRect(QRect(device.left(), y, device.width(), end - y), QColor(colour));
         y = end;
     }
+    if (!place.Plain()) painter.restore();
 }
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent) {}
