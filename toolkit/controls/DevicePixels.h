@@ -61,6 +61,18 @@ QImage DevicePicture(const QSize& size, const DevicePlace& place, QImage::Format
     return picture;
 }
 
+// The format of a picture painted for `place`, to be copied to a surface in `plainFormat`,
+// and what it is filled with first. Where a widget starts between two device pixels, or its
+// pixels are fractions of the device's, the device pixels along its edges are partly its
+// own: its painting covers some of them, as it would on the surface, and the rest is left
+// see-through, so that the copy keeps what the surface holds there.
+inline QImage::Format PictureFormat(const DevicePlace& place, QImage::Format plainFormat) {
+    return place.Plain() ? plainFormat : QImage::Format_ARGB32_Premultiplied;
+}
+inline QColor PictureFill(const DevicePlace& place, const QColor& plainFill) {
+    return place.Plain() ? plainFill : QColor(Qt::transparent);
+}
+
 // Copies the part of `picture` (made by `DevicePicture` for `place`) that covers `exposed`
 // (in the widget's pixels) to the surface, pixel for pixel.
 void CopyDevicePicture(QPainter& painter, const DevicePlace& place, const QImage& picture,

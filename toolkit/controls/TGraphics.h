@@ -98,6 +98,7 @@ private:
     QImage column_;
     QImage stretchedColumn_;
     int stretchedColumnHeight_ = -1;
+    QRect stretchedColumns_;  // on a scaled screen, the device pixels the stretch covers
     DevicePlace stretchedColumnAt_;
 };
 

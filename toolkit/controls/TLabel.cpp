@@ -145,8 +145,10 @@ void TLabel::PaintFace(QPaintEvent* event) {
         // Painted as the plain label paints itself: its background, then its caption by the
         // style within its rect, aligned, in its text colour.
         const QRect area = contentsRect();
-        painted = std::make_unique<QImage>(
-            DevicePicture(size(), place, format, color_, [&](QPainter& facePainter) {
+        painted = std::make_unique<QImage>(DevicePicture(
+            size(), place, PictureFormat(place, format), PictureFill(place, color_),
+            [&](QPainter& facePainter) {
+                if (!place.Plain()) facePainter.fillRect(rect(), color_);
                 facePainter.setFont(font());
                 QStyleOption option;
                 option.initFrom(this);
