@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window on screens that the desktop scales: by 2, and by 1.5, where a widget's pixel is
-// a fraction of device pixels and a widget may start between two of them. What the window's
-// backing store holds, at the device's pixels, must be what the controls paint without their
-// caches: no face, shape or stretched picture kept at the widget's own pixels and scaled up.
+// The window on screens that the desktop scales: by 2, and by 1.5 or 1.25, where a widget's
+// pixel is a fraction of device pixels and a widget may start between two of them. What the
+// window's backing store holds, at the device's pixels, must be what the controls paint without
+// their caches: no face, shape or stretched picture kept at the widget's own pixels and scaled up.
 
 #include <QBackingStore>
 #include <QLabel>
@@ -13,7 +13,6 @@
 
 #include "TestSupport.h"
 #include "toolkit/controls/TGraphics.h"
-#include "toolkit/controls/TLMDLabel.h"
 #include "toolkit/controls/TLabel.h"
 
 using namespace testsupport;
@@ -23,7 +22,7 @@ using toolkit::TShape;
 
 namespace {
 
-// The two screens of the suite's offscreen platform and the factors they are scaled by.
+// The screens of the suite's offscreen platform and the factors they are scaled by.
 constexpr char kScreens[] = R"({"screens": [
     {"name": "two", "x": 0, "y": 0, "width": 1800, "height": 1400},
     {"name": "oneAndAHalf", "x": 1800, "y": 0, "width": 1400, "height": 1100},
