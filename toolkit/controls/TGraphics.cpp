@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/controls/DevicePixels.h"
+
 namespace toolkit {
 
 namespace {
@@ -169,6 +171,7 @@ void TShape::SetLook(Kind kind, const QColor& fill, const QColor& pen, int penWi
         kind_ == Kind::Rectangle && fill_.alpha() == 255 && pen_.alpha() == 255 && penWidth_ >= 1;
     setAttribute(Qt::WA_OpaquePaintEvent, covers_);
     picture_ = QImage();
+    pictureSize_ = QSize();
     update();
 }
 
@@ -180,16 +183,30 @@ void TShape::paintEvent(QPaintEvent* event) {
         Draw(painter);
         return;
     }
-    if (picture_.size() != size()) {
-        picture_ = QImage(size(), QImage::Format_RGB32);
-        QPainter painter(&picture_);
-        Draw(painter);
-    }
     QPainter painter(this);
-    painter.drawImage(exposed.topLeft(), picture_, exposed);
+    // Kept at the device pixels of the surface it is copied to.
+    const DevicePlace place = PlaceOf(painter);
+    if (pictureSize_ != size() || !pictureAt_.SameLook(place)) {
+        picture_ = DevicePicture(size(), place, PictureFormat(place, QImage::Format_RGB32),
+                                 PictureFill(place, fill_),
+                                 [this](QPainter& picturePainter) { Draw(picturePainter); });
+        pictureSize_ = size();
+        pictureAt_ = place;
+    }
+    CopyDevicePicture(painter, place, picture_, exposed);
 }
 
 void TShape::Draw(QPainter& painter) const {
+    // A rectangle's outline is `penWidth` pixels wide inside its rect. Stroked on a surface
+    // whose pixels are not the widget's, the stroke follows the line through the middle of the
+    // outline and leaves a strip of device pixels along the right and bottom edges unpainted
+    // (which, the rectangle being opaque, then show whatever was there before): there it is
+    // filled as two rectangles, which cover every device pixel of the rect.
+    if (kind_ == Kind::Rectangle && penWidth_ >= 1 && !PlaceOf(painter).Plain()) {
+        painter.fillRect(rect(), pen_);
+        painter.fillRect(rect().adjusted(penWidth_, penWidth_, -penWidth_, -penWidth_), fill_);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing, kind_ == Kind::RoundRect);
     painter.setBrush(fill_);
     painter.setPen(QPen(pen_, penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -211,7 +228,9 @@ void TImage::SetPicture(const QImage& image) {
     // Painting converts a 256-colour picture to true colour first, at every paint; the page
     // repaints the part of it behind a number at every spin step, so it is converted once.
     stretched_ = QImage();
+    stretchedSize_ = QSize();
     stretchedColumn_ = QImage();
+    stretchedColumnHeight_ = -1;
     drawn_ = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                            : QImage::Format_RGB32);
     column_ = !drawn_.hasAlphaChannel() && HasPlainRows(drawn_)
@@ -229,17 +248,20 @@ void TImage::paintEvent(QPaintEvent* event) {
     }
     // Stretched pixel by pixel, as the design's platform stretched its pictures: the bands
     // keep their edges. The page repaints the part behind a number at every spin step, so
-    // the stretched picture is kept at the item's size and only the exposed part is copied.
-    if (stretched_.size() != size() && !drawn_.isNull()) {
-        stretched_ = QImage(size(), drawn_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
-        stretched_.fill(Qt::transparent);
-        QPainter stretch(&stretched_);
-        stretch.drawImage(rect(), drawn_);
-    }
+    // the stretched picture is kept at the item's size (at the device pixels of the surface
+    // it is copied to) and only the exposed part is copied.
     QPainter painter(this);
-    const QRect exposed = event->rect();
-    painter.drawImage(exposed, stretched_, exposed);
+    const DevicePlace place = PlaceOf(painter);
+    if ((stretchedSize_ != size() || !stretchedAt_.SameLook(place)) && !drawn_.isNull()) {
+        stretched_ = DevicePicture(
+            size(), place,
+            PictureFormat(place, drawn_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32),
+            Qt::transparent, [this](QPainter& stretch) { stretch.drawImage(rect(), drawn_); });
+        stretchedSize_ = size();
+        stretchedAt_ = place;
+    }
+    CopyDevicePicture(painter, place, stretched_, event->rect());
 }
 
 void TImage::PaintPlainRows(const QRect& exposed) {
@@ -247,21 +269,52 @@ void TImage::PaintPlainRows(const QRect& exposed) {
     // those of its first column stretched: each run of rows of one colour is one fill, which
     // puts the same pixels on the screen as copying the stretched picture would, without
     // stretching and keeping a picture the size of the page.
-    if (stretchedColumn_.height() != height()) {
-        stretchedColumn_ = QImage(1, height(), QImage::Format_RGB32);
-        stretchedColumn_.fill(Qt::transparent);
-        QPainter stretch(&stretchedColumn_);
-        stretch.drawImage(QRect(0, 0, 1, height()), column_);
-    }
+    // On a scaled screen the column is stretched to the device's rows and the runs are filled
+    // in its pixels, over the device pixels the stretch itself would cover.
     QPainter painter(this);
-    const int last = std::min(exposed.bottom(), height() - 1);
-    for (int y = std::max(exposed.top(), 0); y <= last;) {
+    const DevicePlace place = PlaceOf(painter);
+    if (stretchedColumnHeight_ != height() || !stretchedColumnAt_.SameLook(place)) {
+        const DevicePlace down{place.ratio, place.origin, {0, place.phase.y()}};
+        stretchedColumn_ = DevicePicture(
+            {1, height()}, down, PictureFormat(down, QImage::Format_RGB32),
+            PictureFill(down, Qt::transparent),
+            [this](QPainter& stretch) { stretch.drawImage(QRect(0, 0, 1, height()), column_); });
+        stretchedColumnHeight_ = height();
+        stretchedColumnAt_ = place;
+        stretchedColumns_ = {};
+        if (!place.Plain()) {
+            // The device columns a stretch over the item's width covers: one row of it.
+            const DevicePlace across{place.ratio, place.origin, {place.phase.x(), 0}};
+            const QImage row =
+                DevicePicture({width(), 1}, across, QImage::Format_ARGB32_Premultiplied,
+                              Qt::transparent, [this](QPainter& stretch) {
+                                  stretch.drawImage(QRect(0, 0, width(), 1), drawn_,
+                                                    QRect(0, 0, drawn_.width(), 1));
+                              });
+            int first = 0;
+            while (first < row.width() && qAlpha(row.pixel(first, 0)) == 0) ++first;
+            int last = row.width() - 1;
+            while (last >= first && qAlpha(row.pixel(last, 0)) == 0) --last;
+            stretchedColumns_ = {first, 0, last - first + 1, stretchedColumn_.height()};
+        }
+    }
+    QRect device = DeviceRect(place, exposed);
+    if (!place.Plain()) {
+        device &= stretchedColumns_;
+        PaintInDevicePixels(painter, place);
+    }
+    const int last = std::min(device.bottom(), stretchedColumn_.height() - 1);
+    for (int y = std::max(device.top(), 0); y <= last;) {
         const QRgb colour = stretchedColumn_.pixel(0, y);
         int end = y + 1;
         while (end <= last && stretchedColumn_.pixel(0, end) == colour) ++end;
-        painter.fillRect(QRect(exposed.left(), y, exposed.width(), end - y), QColor(colour));
+        // Rows the stretch does not reach stay clear.
+        if (place.Plain() || qAlpha(colour) != 0) {
+            painter.fillRect(QRect(device.left(), y, device.width(), end - y), QColor(colour));
+        }
         y = end;
     }
+    if (!place.Plain()) painter.restore();
 }
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent) {}

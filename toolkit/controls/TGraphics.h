@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "toolkit/controls/DevicePixels.h"
+
 class QPainter;
 
 namespace toolkit {
@@ -64,9 +66,12 @@ private:
     QColor pen_{Qt::black};
     int penWidth_ = 1;
     // A rectangle in opaque colours covers its whole rect: it is drawn once into this picture
-    // at its size, from which a paint of a part of it copies that part.
+    // at its size, from which a paint of a part of it copies that part; at the device pixels of
+    // the surface it was painted for.
     bool covers_ = false;
     QImage picture_;
+    QSize pictureSize_;
+    DevicePlace pictureAt_;
 };
 
 // A picture stretched over the item.
@@ -85,11 +90,16 @@ private:
 
     QImage image_;
     QImage drawn_;      // image_ in the format the painter draws from directly
-    QImage stretched_;  // drawn_ stretched to the item's size
+    QImage stretched_;  // drawn_ stretched to the item's size, at the device's pixels
+    QSize stretchedSize_;
+    DevicePlace stretchedAt_;
     // A picture of plain rows (the band textures) without transparency: its first column,
     // and that column stretched to the item's height, whose rows are painted as fills.
     QImage column_;
     QImage stretchedColumn_;
+    int stretchedColumnHeight_ = -1;
+    QRect stretchedColumns_;  // on a scaled screen, the device pixels the stretch covers
+    DevicePlace stretchedColumnAt_;
 };
 
 // A plain panel: a page, or an empty cover.

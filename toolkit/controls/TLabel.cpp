@@ -9,6 +9,7 @@
 #include <QStyleOption>
 #include <memory>
 
+#include "toolkit/controls/DevicePixels.h"
 #include "toolkit/controls/Fonts.h"
 #include "toolkit/controls/WidgetSize.h"
 
@@ -76,6 +77,9 @@ namespace {
 // Everything the face of a plain label depends on.
 struct FaceKey {
     QSize size;
+    // The ratio and phase of the device pixels it is painted at.
+    qreal ratio;
+    QPointF phase;
     QRgb fill;
     QRgb text;
     int group;
@@ -87,8 +91,9 @@ struct FaceKey {
 };
 
 size_t qHash(const FaceKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.size.width(), key.size.height(), key.fill, key.text, key.group,
-                      key.alignment, key.format, key.font, key.caption);
+    return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.phase.x(),
+                      key.phase.y(), key.fill, key.text, key.group, key.alignment, key.format,
+                      key.font, key.caption);
 }
 
 // The faces of opaque labels, shared by every label: a spin step shows one of three
@@ -97,17 +102,24 @@ size_t qHash(const FaceKey& key, size_t seed = 0) {
 // painted faces first, so the first paint of the whole window keeps no more than this.
 constexpr qsizetype kFaceCacheBytes = 64 * 1024;
 
-QCache<FaceKey, QImage>& Faces() {
+// On a scaled screen a face has `ratio` squared as many pixels, and where the ratio is a
+// fraction a slot's face may be painted at two phases: the bound grows to keep as many faces.
+QCache<FaceKey, QImage>& Faces(qreal ratio) {
     static QCache<FaceKey, QImage> faces(kFaceCacheBytes);
+    if (ratio != 1) {
+        const auto bytes = qsizetype(kFaceCacheBytes * ratio * ratio * 2);
+        if (bytes > faces.maxCost()) faces.setMaxCost(bytes);
+    }
     return faces;
 }
 
 }  // namespace
 
 void TLabel::PaintFace(QPaintEvent* event) {
-    // The face is painted in the format of the surface it is copied to (the window's backing
-    // store, or the picture a grab paints), so that the copy is exact.
+    // The face is painted in the format and at the device pixels of the surface it is copied
+    // to (the window's backing store, or the picture a grab paints), so that the copy is exact.
     QPainter painter(this);
+    const DevicePlace place = PlaceOf(painter);
     QImage::Format format = QImage::Format_RGB32;
     if (const QPaintDevice* device = painter.paintEngine()->paintDevice();
         device && device->devType() == QInternal::Image) {
@@ -118,6 +130,8 @@ void TLabel::PaintFace(QPaintEvent* event) {
                                        : !isActiveWindow() ? QPalette::Inactive
                                                            : QPalette::Active;
     const FaceKey key{size(),
+                      place.ratio,
+                      place.phase,
                       color_.rgba(),
                       palette().color(group, foregroundRole()).rgba(),
                       int(group),
@@ -125,34 +139,36 @@ void TLabel::PaintFace(QPaintEvent* event) {
                       int(format),
                       font(),
                       text()};
-    const QImage* face = Faces().object(key);
+    const QImage* face = Faces(place.ratio).object(key);
     std::unique_ptr<QImage> painted;
     if (face == nullptr) {
         // Painted as the plain label paints itself: its background, then its caption by the
         // style within its rect, aligned, in its text colour.
-        painted = std::make_unique<QImage>(size(), format);
-        painted->fill(color_);
-        QPainter facePainter(painted.get());
-        facePainter.setFont(font());
-        QStyleOption option;
-        option.initFrom(this);
-        const Qt::LayoutDirection direction =
-            text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        const int flags =
-            int(QStyle::visualAlignment(direction, alignment())) |
-            (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-        style()->drawItemText(&facePainter, contentsRect(), flags, option.palette, isEnabled(),
-                              text(), foregroundRole());
-        facePainter.end();
+        const QRect area = contentsRect();
+        painted = std::make_unique<QImage>(DevicePicture(
+            size(), place, PictureFormat(place, format), PictureFill(place, color_),
+            [&](QPainter& facePainter) {
+                if (!place.Plain()) facePainter.fillRect(rect(), color_);
+                facePainter.setFont(font());
+                QStyleOption option;
+                option.initFrom(this);
+                const Qt::LayoutDirection direction =
+                    text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+                const int flags = int(QStyle::visualAlignment(direction, alignment())) |
+                                  (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                                : Qt::TextForceRightToLeft);
+                style()->drawItemText(&facePainter, area, flags, option.palette, isEnabled(),
+                                      text(), foregroundRole());
+            }));
         face = painted.get();
     }
-    const QRect exposed = event->rect();
-    painter.drawImage(exposed.topLeft(), *face, exposed);
+    CopyDevicePicture(painter, place, *face, event->rect());
     painter.end();
     if (painted) {
         const qsizetype bytes = painted->sizeInBytes();
         // A face larger than the whole cache is not kept (the cache would drop it at once).
-        if (bytes <= kFaceCacheBytes) Faces().insert(key, painted.release(), bytes);
+        QCache<FaceKey, QImage>& faces = Faces(place.ratio);
+        if (bytes <= faces.maxCost()) faces.insert(key, painted.release(), bytes);
     }
 }
 
