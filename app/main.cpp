@@ -41,7 +41,9 @@ int main(int argc, char* argv[]) {
     toolkit::FolderLock lock(folder, app::kFolderLockNames);
     if (lock.Take() == toolkit::FolderLock::Result::Busy) {
         // The box says why no window opens; once it is answered, the running program's
-        // window comes forward with the keyboard, where the user goes on.
+        // window comes forward with the keyboard, where the user goes on. The token is kept
+        // for that window: a token serves one request, and Qt would spend it on the box.
+        qunsetenv("XDG_ACTIVATION_TOKEN");
         toolkit::ShowErrorBox(nullptr, QString::fromLatin1(app::kBusyMessage));
         toolkit::RaiseListener::Ask(QLatin1String(app::kProgramName), folder, activationToken);
         return 1;
