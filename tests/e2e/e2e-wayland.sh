@@ -175,7 +175,16 @@ for mode in native xwayland; do
 
     # 4. Escape ends the first program, and the history it kept is written.
     [ -e "$E2E_WORK/lottnum.txt" ] && e2e_fail "$mode: lottnum.txt exists before the end"
-    wl_key Escape
+    # Under load the path of a typed key (Xvfb, Weston, Xwayland) has been seen to lose a
+    # modifier's state (an Alt+S that typed "s"), so a key that did nothing is typed again,
+    # after a tap of Alt that releases one held down; the program must end by Escape.
+    ended() { ! kill -0 "$E2E_APP_PID" 2>/dev/null; }
+    for press in Escape "alt Escape" "alt Escape"; do
+        # shellcheck disable=SC2086 # the keys of a press are words
+        wl_key $press
+        wait_until 10 ended 2>/dev/null && break
+        echo "note: $mode: the program was still running 10 s after '$press'"
+    done
     e2e_wait_exit 30
     [ -f "$E2E_WORK/lottnum.txt" ] && [ ! -s "$E2E_WORK/lottnum.txt" ] ||
         e2e_fail "$mode: Escape did not write the empty history"
