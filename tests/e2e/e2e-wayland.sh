@@ -36,11 +36,19 @@ ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 ||
     e2e_skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
 
 # Weston in a window as large as the screen, with its own socket in the suite's runtime
-# folder, and Xwayland on the first free X display, which it names in its log.
-weston_up() {
-    [ -S "$XDG_RUNTIME_DIR/$WL_SOCKET" ] &&
-        grep -q 'xserver listening on display' "$WL_DIR/weston.log" 2>/dev/null
+# folder, and Xwayland on the first free X display, whose lock file Weston takes with its own
+# process id (Xwayland itself starts with the display's first client).
+xwayland_display() {
+    local lock
+    for lock in /tmp/.X*-lock; do
+        [ "$(tr -d ' \n' <"$lock" 2>/dev/null)" = "$WESTON_PID" ] || continue
+        lock=${lock#/tmp/.X}
+        echo ":${lock%-lock}"
+        return 0
+    done
+    return 1
 }
+weston_up() { [ -S "$XDG_RUNTIME_DIR/$WL_SOCKET" ] && xwayland_display >/dev/null; }
 weston_alive() { kill -0 "$WESTON_PID" 2>/dev/null; }
 # Its software renderer: Weston 10 (Debian 12) names it --use-pixman, later ones --renderer.
 renderer=--use-pixman
@@ -57,7 +65,7 @@ until weston_up; do
     fi
     sleep 0.1
 done
-XWAYLAND=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WL_DIR/weston.log" | head -n 1)
+XWAYLAND=$(xwayland_display)
 compositor_shown() {
     compositor=$(xwininfo -root -children 2>/dev/null |
         sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor.*/\1/p' | head -n 1)
