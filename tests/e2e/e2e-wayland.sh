@@ -35,9 +35,10 @@ plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)
 ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 ||
     e2e_skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
 
-# Weston in a window as large as the screen, with its own socket in the suite's runtime
-# folder, and Xwayland on the first free X display, whose lock file Weston takes with its own
-# process id (Xwayland itself starts with the display's first client).
+# Weston in a window as large as the screen (never locking it when idle), with its own socket
+# in the suite's runtime folder, and Xwayland on the first free X display, whose lock file
+# Weston takes with its own process id (Xwayland itself starts with the display's first
+# client).
 xwayland_display() {
     local lock
     for lock in /tmp/.X*-lock; do
@@ -54,7 +55,7 @@ weston_alive() { kill -0 "$WESTON_PID" 2>/dev/null; }
 renderer=--use-pixman
 weston --help 2>&1 | grep -q -- '--renderer' && renderer=--renderer=pixman
 DISPLAY="$OUTER" weston --backend=x11-backend.so "$renderer" --width=1280 --height=1024 \
-    --socket="$WL_SOCKET" --xwayland --no-config --log="$WL_DIR/weston.log" \
+    --socket="$WL_SOCKET" --xwayland --no-config --idle-time=0 --log="$WL_DIR/weston.log" \
     >"$WL_DIR/weston.out" 2>&1 &
 WESTON_PID=$!
 deadline=$(($(e2e_now_ms) + 30000))
