@@ -24,6 +24,9 @@
 int main(int argc, char* argv[]) {
     // --version and --help need no display; without one the program ends with a clear line.
     if (const std::optional<int> status = app::CommandLine::Handle(argc, argv)) return *status;
+    // The token with which the desktop that started the program lets it bring a window
+    // forward on Wayland; a second start in the folder hands it to the program running there.
+    const QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
     // The application object, its title and fonts.
     app::CommandLine::HoldDisplayErrors();
     QApplication app(argc, argv);
@@ -38,19 +41,22 @@ int main(int argc, char* argv[]) {
     toolkit::FolderLock lock(folder, app::kFolderLockNames);
     if (lock.Take() == toolkit::FolderLock::Result::Busy) {
         // The box says why no window opens; once it is answered, the running program's
-        // window comes forward with the keyboard, where the user goes on.
+        // window comes forward with the keyboard, where the user goes on. The token is kept
+        // for that window: a token serves one request, and Qt would spend it on the box.
+        qunsetenv("XDG_ACTIVATION_TOKEN");
         toolkit::ShowErrorBox(nullptr, QString::fromLatin1(app::kBusyMessage));
-        toolkit::RaiseListener::Ask(QLatin1String(app::kProgramName), folder);
+        toolkit::RaiseListener::Ask(QLatin1String(app::kProgramName), folder, activationToken);
         return 1;
     }
     // A second start in the folder brings forward what this program shows: a box or the help
     // window while one is up, else the main window.
     QPointer<QWidget> mainWindow;
     toolkit::RaiseListener raiser(QLatin1String(app::kProgramName), folder);
-    QObject::connect(&raiser, &toolkit::RaiseListener::RaiseRequested, &app, [&mainWindow] {
-        QWidget* modal = QApplication::activeModalWidget();
-        toolkit::BringForward(modal != nullptr ? modal : mainWindow.data());
-    });
+    QObject::connect(&raiser, &toolkit::RaiseListener::RaiseRequested, &app,
+                     [&mainWindow](const QByteArray& token) {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         toolkit::BringForward(modal != nullptr ? modal : mainWindow.data(), token);
+                     });
 
     // Cues the working folder lacks come from the installation.
     toolkit::SystemSoundPlayer sound(app::kDisplayName, app::SoundFolders());

@@ -91,6 +91,91 @@ private Q_SLOTS:
         QTRY_COMPARE(raised.count(), 1);
     }
 
+    // On Wayland the window comes forward only with the activation token of the start that
+    // asked: it comes with the request as it was given, and only what can be a token does.
+    void activationTokenComesWithTheRequest_data() {
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QByteArray>("heard");
+        const QByteArray token = "gnome-shell/Pairwick/3218-7-host_TIME91842";
+        QTest::newRow("a desktop's token") << token << token;
+        QTest::newRow("none") << QByteArray() << QByteArray();
+        const QByteArray longest(RaiseListener::kMaxActivationToken, 'k');
+        QTest::newRow("the longest token") << longest << longest;
+        QTest::newRow("longer than a token") << longest + 'k' << QByteArray();
+        QTest::newRow("a line end in it") << token + "\nDISPLAY=:9" << QByteArray();
+        QTest::newRow("a blank in it") << QByteArray("two words") << QByteArray();
+        QTest::newRow("a NUL in it") << QByteArray("tok\0en", 6) << QByteArray();
+        QTest::newRow("a byte beyond ASCII") << QByteArray("t\xc3\xb6ken") << QByteArray();
+    }
+    void activationTokenComesWithTheRequest() {
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, heard);
+        RaiseListener listener(kProgram, work_->path());
+        QVERIFY(listener.Listening());
+        QSignalSpy raised(&listener, &RaiseListener::RaiseRequested);
+        QVERIFY(RaiseListener::Ask(kProgram, work_->path(), given));
+        QTRY_COMPARE(raised.count(), 1);
+        QCOMPARE(raised.at(0).at(0).toByteArray(), heard);
+    }
+
+    // What an asker sends is read as it comes, up to its close: a token in pieces is one
+    // token, a flood is none, and one that never closes still asks, without a token; each
+    // connection asks once.
+    void connectionIsReadUntilItCloses_data() {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QByteArray>("heard");
+        QTest::newRow("a token in three pieces") << QList<QByteArray>{"kde-", "activation-", "7f3a"}
+                                                 << true << QByteArray("kde-activation-7f3a");
+        QTest::newRow("a flood") << QList<QByteArray>(64, QByteArray(4096, 'f')) << true
+                                 << QByteArray();
+        QTest::newRow("held open") << QList<QByteArray>{"held-token"} << false << QByteArray();
+    }
+    void connectionIsReadUntilItCloses() {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(bool, closed);
+        QFETCH(QByteArray, heard);
+        RaiseListener listener(kProgram, work_->path());
+        QVERIFY(listener.Listening());
+        QSignalSpy raised(&listener, &RaiseListener::RaiseRequested);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(socket_);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const auto closeFd = qScopeGuard([&fd] {
+            if (fd >= 0) ::close(fd);
+            fd = -1;
+        });
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        // The asker writes while the listener reads: the listener runs between the pieces.
+        bool refused = false;
+        for (const QByteArray& piece : pieces) {
+            qsizetype sent = 0;
+            while (sent < piece.size() && !refused) {
+                const ssize_t n = ::send(fd, piece.constData() + sent, size_t(piece.size() - sent),
+                                         MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (n > 0) sent += n;
+                refused = n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+                QCoreApplication::processEvents();
+            }
+        }
+        if (closed) {
+            ::close(fd);
+            fd = -1;
+        }
+        QTRY_COMPARE(raised.count(), 1);
+        QCOMPARE(raised.at(0).at(0).toByteArray(), heard);
+        // Each connection asks once: the one held open, closed now, asks no more.
+        ::close(fd);
+        fd = -1;
+        QVERIFY(RaiseListener::Ask(kProgram, work_->path()));
+        QTRY_COMPARE(raised.count(), 2);
+        QVERIFY(RaiseListener::Ask(kProgram, work_->path()));
+        QTRY_COMPARE(raised.count(), 3);
+        QCOMPARE(raised.at(1).at(0).toByteArray(), QByteArray());
+    }
+
     void nothingAnswersWhereNoProgramListens() {
         QVERIFY(!RaiseListener::Ask(kProgram, work_->path()));
         // One left behind by a program that was killed answers nothing either.

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cerrno>
@@ -78,6 +79,51 @@ void TakeKeyboardWithoutWindowManager(QWidget* window) {
 #endif
 }
 
+// What a connection may carry: an activation token of visible ASCII characters, or nothing.
+QByteArray ActivationToken(const QByteArray& bytes) {
+    if (bytes.size() > RaiseListener::kMaxActivationToken) return {};
+    for (const char c : bytes) {
+        if (c < '!' || c > '~') return {};
+    }
+    return bytes;
+}
+
+// How long an open connection is waited on for the rest of its token.
+constexpr int kConnectionWaitMs = 1000;
+
+// One connection of this user, read until its asker closes it; the descriptor is closed when
+// the connection goes.
+class Connection : public QObject {
+public:
+    Connection(int fd, QObject* parent) : QObject(parent), fd_(fd) {}
+    ~Connection() override { ::close(fd_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Reads what has come: false once the asker has closed the connection (or it failed).
+    bool Read() {
+        char buffer[256];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n > 0) {
+                // More than a token holds is not one; what follows is not kept.
+                if (bytes_.size() <= RaiseListener::kMaxActivationToken) {
+                    bytes_.append(buffer, qsizetype(n));
+                }
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+    }
+    int fd() const { return fd_; }
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    int fd_;
+    QByteArray bytes_;
+};
+
 }  // namespace
 
 QString RaiseListener::SocketPath(const QString& program, const QString& folder) {
@@ -127,20 +173,42 @@ RaiseListener::~RaiseListener() {
 }
 
 void RaiseListener::Accept() {
-    bool asked = false;
     for (;;) {
         const int client = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (client < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             break;
         }
-        asked = PeerIsThisUser(client) || asked;
-        ::close(client);
+        if (PeerIsThisUser(client)) {
+            Hear(client);
+        } else {
+            ::close(client);
+        }
     }
-    if (asked) Q_EMIT RaiseRequested();
 }
 
-bool RaiseListener::Ask(const QString& program, const QString& folder) {
+void RaiseListener::Hear(int client) {
+    auto* connection = new Connection(client, this);
+    auto* notifier = new QSocketNotifier(client, QSocketNotifier::Read, connection);
+    auto* wait = new QTimer(connection);
+    wait->setSingleShot(true);
+    // The request is made once: when the asker has closed the connection, or without a token
+    // when it keeps it open too long.
+    const auto finish = [this, connection, notifier, wait](const QByteArray& token) {
+        notifier->setEnabled(false);
+        wait->stop();
+        connection->deleteLater();
+        Q_EMIT RaiseRequested(token);
+    };
+    connect(notifier, &QSocketNotifier::activated, connection, [connection, finish] {
+        if (!connection->Read()) finish(ActivationToken(connection->bytes()));
+    });
+    connect(wait, &QTimer::timeout, connection, [finish] { finish({}); });
+    wait->start(kConnectionWaitMs);
+}
+
+bool RaiseListener::Ask(const QString& program, const QString& folder,
+                        const QByteArray& activationToken) {
     sockaddr_un address;
     if (!Address(QFile::encodeName(SocketPath(program, folder)), &address)) return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -148,16 +216,29 @@ bool RaiseListener::Ask(const QString& program, const QString& folder) {
     // A listener that does not take connections (its queue full) is not waited for.
     const bool asked = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
                        PeerIsThisUser(fd);
+    // A token that is none is not sent; one short write fits the empty socket's buffer.
+    const QByteArray token = ActivationToken(activationToken);
+    if (asked && !token.isEmpty()) {
+        const ssize_t sent = ::send(fd, token.constData(), size_t(token.size()), MSG_NOSIGNAL);
+        Q_UNUSED(sent);
+    }
     ::close(fd);
     return asked;
 }
 
-void BringForward(QWidget* window) {
+void BringForward(QWidget* window, const QByteArray& activationToken) {
     if (window == nullptr) return;
     if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
+    // Qt's Wayland plugin takes the token from the environment for the request it makes here
+    // (and removes it); where the compositor has no activation, it stays, and is removed.
+    static const char kTokenVariable[] = "XDG_ACTIVATION_TOKEN";
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const QByteArray token = ActivationToken(activationToken);
+    if (wayland && !token.isEmpty()) qputenv(kTokenVariable, token);
     window->activateWindow();
+    if (wayland && !token.isEmpty()) qunsetenv(kTokenVariable);
     TakeKeyboardWithoutWindowManager(window);
 }
 
