@@ -20,7 +20,15 @@ LSAN_OPTIONS="suppressions=$(pwd)/.ci/lsan.supp:print_suppressions=0"
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 export ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
-if ! ctest --test-dir build-sanitize --output-on-failure -j2; then
+# Qt's Wayland plugin keeps its registry's objects, and Mesa what its EGL driver sets up once,
+# until exit; their stacks pass through libraries without frame pointers, so only the slow
+# unwinder reaches the frames the suppressions name. It runs for the Wayland suite alone: on
+# every allocation of every suite it would cost minutes.
+status=0
+ctest --test-dir build-sanitize --output-on-failure -j2 -E '^e2e-wayland$' || status=1
+ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
+    ctest --test-dir build-sanitize --output-on-failure -R '^e2e-wayland$' || status=1
+if [ "$status" -ne 0 ]; then
     for report in "$reports"/*; do
         [ -e "$report" ] || continue
         echo "== $report"
