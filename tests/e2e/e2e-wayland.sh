@@ -19,7 +19,22 @@ e2e_a11y
 WL_DIR=$(mktemp -d /tmp/pairwick-e2e-wayland.XXXXXX)
 WL_SOCKET=pairwick-e2e-$$
 WESTON_PID=""
+# The programs end before the compositor does: a Qt 6.4 program whose compositor has gone
+# waits for ever, as it shuts down, for its Wayland thread, and the suite's end with it.
+wl_programs() { echo "${first:-}" "${second:-}" "${E2E_APP_PID:-}"; }
+wl_programs_gone() {
+    local pid
+    for pid in $(wl_programs); do
+        kill -0 "$pid" 2>/dev/null && return 1
+    done
+    return 0
+}
 wl_cleanup() {
+    local pid
+    for pid in $(wl_programs); do kill "$pid" 2>/dev/null; done
+    local deadline=$(($(e2e_now_ms) + 10000))
+    until wl_programs_gone || [ "$(e2e_now_ms)" -ge "$deadline" ]; do sleep 0.1; done
+    for pid in $(wl_programs); do kill -9 "$pid" 2>/dev/null; done
     [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null
     e2e_cleanup
     rm -rf "$WL_DIR"
