@@ -21,20 +21,21 @@ WL_SOCKET=pairwick-e2e-$$
 WESTON_PID=""
 # The programs end before the compositor does: a Qt 6.4 program whose compositor has gone
 # waits for ever, as it shuts down, for its Wayland thread, and the suite's end with it.
-wl_programs() { echo "${first:-}" "${second:-}" "${E2E_APP_PID:-}"; }
-wl_programs_gone() {
+# wl_gone PID...: whether none of the processes runs any more.
+wl_gone() {
     local pid
-    for pid in $(wl_programs); do
+    for pid in "$@"; do
         kill -0 "$pid" 2>/dev/null && return 1
     done
     return 0
 }
 wl_cleanup() {
-    local pid
-    for pid in $(wl_programs); do kill "$pid" 2>/dev/null; done
-    local deadline=$(($(e2e_now_ms) + 10000))
-    until wl_programs_gone || [ "$(e2e_now_ms)" -ge "$deadline" ]; do sleep 0.1; done
-    for pid in $(wl_programs); do kill -9 "$pid" 2>/dev/null; done
+    local pid pids
+    pids=$(echo "${first:-}" "${second:-}" "${E2E_APP_PID:-}")
+    for pid in $pids; do kill "$pid" 2>/dev/null; done
+    # shellcheck disable=SC2086 # the ids are words
+    E2E_APP_PID="" wait_until 10 wl_gone $pids
+    for pid in $pids; do kill -9 "$pid" 2>/dev/null; done
     [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null
     e2e_cleanup
     rm -rf "$WL_DIR"
@@ -66,6 +67,7 @@ xwayland_display() {
 }
 weston_up() { [ -S "$XDG_RUNTIME_DIR/$WL_SOCKET" ] && xwayland_display >/dev/null; }
 weston_alive() { kill -0 "$WESTON_PID" 2>/dev/null; }
+weston_settled() { weston_up || ! weston_alive; }
 # Its software renderer: Weston 10 (Debian 12) names it --use-pixman, later ones --renderer.
 renderer=--use-pixman
 weston --help 2>&1 | grep -q -- '--renderer' && renderer=--renderer=pixman
@@ -73,14 +75,11 @@ DISPLAY="$OUTER" weston --backend=x11-backend.so "$renderer" --width=1280 --heig
     --socket="$WL_SOCKET" --xwayland --no-config --idle-time=0 --log="$WL_DIR/weston.log" \
     >"$WL_DIR/weston.out" 2>&1 &
 WESTON_PID=$!
-deadline=$(($(e2e_now_ms) + 30000))
-until weston_up; do
-    if ! weston_alive || [ "$(e2e_now_ms)" -ge "$deadline" ]; then
-        tail -n 20 "$WL_DIR/weston.log" "$WL_DIR/weston.out" 2>/dev/null
-        e2e_skip "the compositor Weston did not start here"
-    fi
-    sleep 0.1
-done
+wait_until 30 weston_settled
+if ! weston_up; then
+    tail -n 20 "$WL_DIR/weston.log" "$WL_DIR/weston.out" 2>/dev/null
+    e2e_skip "the compositor Weston did not start here"
+fi
 XWAYLAND=$(xwayland_display)
 compositor_shown() {
     compositor=$(xwininfo -root -children 2>/dev/null |
