@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "toolkit/files/TextFile.h"
+
 namespace toolkit::ShownText {
 
 namespace {
@@ -63,34 +65,6 @@ Utf8Start ScanUtf8(QByteArrayView bytes) {
     return {size, false};
 }
 
-bool IsCr(char c) {
-    return c == '\r';
-}
-bool IsCr(QChar c) {
-    return c == QLatin1Char('\r');
-}
-bool IsLf(char c) {
-    return c == '\n';
-}
-bool IsLf(QChar c) {
-    return c == QLatin1Char('\n');
-}
-
-// Calls `take` with each line of `text` (a QByteArrayView or a QStringView): CR LF, a lone
-// LF and a lone CR each end a line, and a last line without an end counts.
-template <typename View, typename Take>
-void EachLine(View text, Take take) {
-    const qsizetype size = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (!IsCr(text[i]) && !IsLf(text[i])) continue;
-        take(text.sliced(start, i - start));
-        if (IsCr(text[i]) && i + 1 < size && IsLf(text[i + 1])) ++i;
-        start = i + 1;
-    }
-    if (start < size) take(text.sliced(start));
-}
-
 QString FromWindows1252Bytes(QByteArrayView bytes) {
     QString text = QString::fromLatin1(bytes);
     for (QChar& c : text) {
@@ -126,7 +100,8 @@ QStringList PlainLines(QByteArrayView bytes, bool whole) {
         QStringDecoder utf16(bytes.startsWith("\xFF") ? QStringDecoder::Utf16LE
                                                       : QStringDecoder::Utf16BE);
         const QString text = utf16(bytes.sliced(2));
-        EachLine(QStringView(text), [&](QStringView line) { lines.append(line.toString()); });
+        TextFile::EachLine(QStringView(text),
+                           [&](QStringView line) { lines.append(line.toString()); });
         return lines;
     }
     // Of a whole file, an incomplete last character means the file is not UTF-8; of the start
@@ -137,11 +112,12 @@ QStringList PlainLines(QByteArrayView bytes, bool whole) {
         // own goes, one that begins a later line is a character of it.
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                          QStringDecoder::Flag::ConvertInitialBom);
-        EachLine(bytes.first(utf8.valid),
-                 [&](QByteArrayView line) { lines.append(decoder(line)); });
+        TextFile::EachLine(bytes.first(utf8.valid),
+                           [&](QByteArrayView line) { lines.append(decoder(line)); });
         if (bytes.startsWith("\xEF\xBB\xBF")) lines.first().remove(0, 1);
     } else {
-        EachLine(bytes, [&](QByteArrayView line) { lines.append(FromWindows1252Bytes(line)); });
+        TextFile::EachLine(bytes,
+                           [&](QByteArrayView line) { lines.append(FromWindows1252Bytes(line)); });
     }
     return lines;
 }

@@ -237,17 +237,8 @@ QString Resolve(const QString& relativeOrFull) {
 
 QStringList SplitLines(const QByteArray& bytes) {
     QStringList lines;
-    const char* data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.append(QString::fromLatin1(data + start, i - start));
-        if (c == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < size) lines.append(QString::fromLatin1(data + start, size - start));
+    EachLine(QByteArrayView(bytes),
+             [&](QByteArrayView line) { lines.append(QString::fromLatin1(line)); });
     return lines;
 }
 

@@ -34,6 +34,23 @@ QString Folder();
 // compared without regard to letter case, or that path itself when nothing matches.
 QString Resolve(const QString& name);
 
+// Calls `take` with each line of `text` (a QByteArrayView or a QStringView), by the reading
+// rule above: CR LF, a lone LF and a lone CR each end a line; a last line without an end
+// counts.
+template <typename View, typename Take>
+void EachLine(View text, Take&& take) {
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = text[i];
+        if (c != u'\r' && c != u'\n') continue;
+        take(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < size) take(text.sliced(start));
+}
+
 QStringList SplitLines(const QByteArray& bytes);
 QByteArray JoinLines(const QStringList& lines);
 
